@@ -1,0 +1,46 @@
+#include "platform/core/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace orbicard::Files {
+
+std::optional<QByteArray> read(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeAtomically(const QString& path, QByteArrayView bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit();
+}
+
+bool isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\\') && !name.contains(QChar::Null);
+}
+
+bool staysInside(const QString& path)
+{
+    const QStringList steps = path.split('/');
+    const auto isHarmless = [](const QString& step) {
+        return isPlainName(step) || step.isEmpty() || step == ".";
+    };
+    return !path.startsWith('/') && isPlainName(steps.last()) &&
+           std::ranges::all_of(steps, isHarmless);
+}
+
+} // namespace orbicard::Files

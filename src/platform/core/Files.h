@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+/// Whole-file reading and writing, and checks on names that come from outside. Any thread.
+namespace orbicard::Files {
+
+/// None when the file cannot be read to its end.
+[[nodiscard]] std::optional<QByteArray> read(const QString& path);
+
+/// Replaces the file, creating its folder when missing. A reader finds the old file or the new
+/// one, never a part, even if the process is killed meanwhile.
+[[nodiscard]] bool writeAtomically(const QString& path, QByteArrayView bytes);
+
+/// `name` names a file directly inside whatever folder it is joined to.
+[[nodiscard]] bool isPlainName(const QString& name);
+
+/// `path`, which may have sub-folders, names a file inside whatever folder it is joined to.
+[[nodiscard]] bool staysInside(const QString& path);
+
+} // namespace orbicard::Files

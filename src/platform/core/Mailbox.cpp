@@ -1,0 +1,77 @@
+#include "platform/core/Mailbox.h"
+
+#include "platform/core/Timers.h"
+
+#include <mutex>
+#include <utility>
+
+namespace orbicard {
+namespace {
+
+struct Letter {
+    Callback<> work;
+    Seconds delay;
+};
+
+struct Inbox {
+    std::mutex mutex;
+    std::vector<Letter> letters;
+    bool isOpen = false;
+
+    std::vector<Letter> takeAll(bool staysOpen)
+    {
+        const std::scoped_lock lock(mutex);
+        isOpen = staysOpen;
+        return std::exchange(letters, {});
+    }
+};
+
+Inbox& inbox()
+{
+    // Never destroyed: a background thread may still post while the process exits.
+    static auto* const instance = new Inbox;
+    return *instance;
+}
+
+} // namespace
+
+void postToMain(Callback<> work, Seconds delay)
+{
+    const std::scoped_lock lock(inbox().mutex);
+    if (inbox().isOpen)
+        inbox().letters.push_back({std::move(work), delay});
+}
+
+Mailbox::Mailbox()
+{
+    inbox().takeAll(true);
+}
+
+Mailbox::~Mailbox()
+{
+    inbox().takeAll(false);
+}
+
+void Mailbox::watch(std::function<bool()> isReady, Callback<> work)
+{
+    m_watches.push_back({std::move(isReady), std::move(work)});
+}
+
+void Mailbox::deliver()
+{
+    for (Letter& letter : inbox().takeAll(true)) {
+        if (letter.delay > 0s)
+            Timers::after(letter.delay, std::move(letter.work));
+        else
+            letter.work();
+    }
+
+    // By index, and only those present now: the work may add watches, and these wait a frame.
+    for (std::size_t i = 0, count = m_watches.size(); i < count; ++i) {
+        if (m_watches[i].work && m_watches[i].isReady())
+            std::exchange(m_watches[i].work, {})();
+    }
+    std::erase_if(m_watches, [](const Watch& watch) { return !watch.work; });
+}
+
+} // namespace orbicard
