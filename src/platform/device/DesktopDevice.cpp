@@ -7,6 +7,7 @@
 #include "platform/device/desktop/DesktopSystemInfo.h"
 #include "platform/device/desktop/QuitSignals.h"
 #include "platform/device/desktop/SingleInstance.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
@@ -19,9 +20,11 @@ class DesktopDevice final : public Device {
 public:
     DesktopDevice(const QString& dataFolder, const DesktopOptions& options,
                   std::unique_ptr<SingleInstance> instance)
-        : Device(dataFolder, options.platform, options.launchUrl), m_instance(std::move(instance)),
+        : Device(dataFolder, options.platform, options.launchUrl),
+          m_instance(std::move(instance)),
           m_keyStore(dataFolder + "/storage.key", DesktopKeyStore::systemKeychain()),
-          m_shell(options.pictureFolder), m_analytics(dataFolder + "/analytics.jsonl"),
+          m_shell(options.pictureFolder),
+          m_analytics(dataFolder + "/analytics.jsonl"),
           m_quitSignals([this] { quit(); })
     {
         m_instance->onRelaunched.add([this](const QString& link) {
@@ -50,7 +53,8 @@ public:
     void quit() override
     {
         // Queued, so that it also works before the event loop has started.
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
     }
 
 private:
@@ -63,8 +67,9 @@ private:
         // A desktop never suspends an app; its nearest thing is a minimised window.
         if (QWindow* window = QGuiApplication::focusWindow(); window && window != m_window) {
             m_window = window;
-            QObject::connect(window, &QWindow::windowStateChanged, &m_connections,
-                             [this](Qt::WindowState now) { setPaused(now == Qt::WindowMinimized); });
+            QObject::connect(
+                window, &QWindow::windowStateChanged, &m_connections,
+                [this](Qt::WindowState now) { setPaused(now == Qt::WindowMinimized); });
         }
     }
 
@@ -94,7 +99,8 @@ QString prepareDataFolder(const QString& chosen)
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/orbicard";
     const QDir folder(chosen.isEmpty() ? standard : chosen);
     if (!folder.exists() && folder.mkpath("."))
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!folder.exists() || !QFileInfo(folder.path()).isWritable())
         throw std::runtime_error("cannot write to the data folder " + folder.path().toStdString());
     return QDir::cleanPath(folder.absolutePath());

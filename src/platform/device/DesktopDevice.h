@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Device.h"
+
 #include <memory>
 
 namespace orbicard {

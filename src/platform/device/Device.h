@@ -11,13 +11,14 @@
 #include "platform/device/RuntimePlatform.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/device/UrlOpener.h"
+
 #include <memory>
 
 namespace orbicard {
 
 /// Everything that the app asks of the machine it runs on, reached as `Device::current()`.
-/// `openDesktopDevice` makes the real one; tests have `TestDevice`. Main thread only, except for the data
-/// folder, the platform and the facts.
+/// `openDesktopDevice` makes the real one; tests have `TestDevice`. Main thread only, except for
+/// the data folder, the platform and the facts.
 class Device : public Service<Device> {
 public:
     virtual ~Device() = default;

@@ -2,10 +2,12 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Outcome.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
 #include <cstdlib>
 #include <exception>
 

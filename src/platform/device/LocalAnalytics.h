@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/device/Analytics.h"
+
 #include <QJsonObject>
 
 namespace orbicard {

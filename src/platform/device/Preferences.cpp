@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Timers.h"
+
 #include <QFile>
 #include <QJsonDocument>
 

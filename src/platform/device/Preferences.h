@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Tracked.h"
+
 #include <QJsonObject>
 #include <QString>
 

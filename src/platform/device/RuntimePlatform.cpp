@@ -8,8 +8,9 @@ std::optional<RuntimePlatform> runtimePlatformNamed(const QString& name)
 {
     using enum RuntimePlatform;
     constexpr std::pair<const char*, RuntimePlatform> names[] = {
-        {"linux", Linux}, {"windows", Windows}, {"windowseditor", WindowsEditor}, {"macos", MacOS},
-        {"macoseditor", MacOSEditor}, {"android", Android}, {"iphone", IPhone}};
+        {"linux", Linux},  {"windows", Windows},         {"windowseditor", WindowsEditor},
+        {"macos", MacOS},  {"macoseditor", MacOSEditor}, {"android", Android},
+        {"iphone", IPhone}};
     for (const auto& [text, platform] : names) {
         if (name.toLower() == text)
             return platform;

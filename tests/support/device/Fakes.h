@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/device/Device.h"
+
 #include <QMap>
 #include <QStringList>
+
 #include <vector>
 
 namespace orbicard {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "support/device/Fakes.h"
+
 #include <QTemporaryDir>
+
 #include <memory>
 
 namespace orbicard {

@@ -1,11 +1,14 @@
 #include "platform/device/desktop/DesktopKeyStore.h"
 
 #include "platform/core/Files.h"
+
 #include <QEventLoop>
-#include <QSaveFile>
 #include <QFile>
+#include <QSaveFile>
+
 #include <openssl/rand.h>
 #include <qt6keychain/keychain.h>
+
 #include <utility>
 
 namespace orbicard {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/device/KeyStore.h"
+
 #include <QString>
+
 #include <functional>
 
 namespace orbicard {

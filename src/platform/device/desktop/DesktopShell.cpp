@@ -1,6 +1,7 @@
 #include "platform/device/desktop/DesktopShell.h"
 
 #include "platform/core/Log.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>

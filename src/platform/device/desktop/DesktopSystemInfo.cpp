@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QNetworkInformation>
 #include <QSysInfo>
+
 #include <unistd.h>
 
 namespace orbicard {
@@ -46,20 +47,20 @@ DesktopSystemInfo::DesktopSystemInfo(QString deviceClasses)
 DeviceFacts DesktopSystemInfo::facts() const
 {
     const QString model = attribute(m_deviceClasses, "dmi/id/product_name");
-    DeviceFacts facts{
-        .operatingSystem = "Linux " + QSysInfo::kernelVersion() + ' ' + QSysInfo::prettyProductName(),
-        .systemMemoryMegabytes =
-            int(qint64{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE) / bytesPerMegabyte),
-        .graphicsName = "Software renderer",
-        // The 3D renderer does not start on anything that lacks these two.
-        .supportsShadows = true,
-        .supportsRenderTextures = true,
-        .uniqueIdentifier = appSpecificIdentifier(),
-        .name = QSysInfo::machineHostName(),
-        .model = model.isEmpty() ? "PC" : model,
-        .kind = DeviceKind::Desktop,
-        .appVersion = ORBICARD_VERSION,
-        .locale = QLocale::system()};
+    DeviceFacts facts{.operatingSystem = "Linux " + QSysInfo::kernelVersion() + ' ' +
+                                         QSysInfo::prettyProductName(),
+                      .systemMemoryMegabytes = int(qint64{sysconf(_SC_PHYS_PAGES)} *
+                                                   sysconf(_SC_PAGESIZE) / bytesPerMegabyte),
+                      .graphicsName = "Software renderer",
+                      // The 3D renderer does not start on anything that lacks these two.
+                      .supportsShadows = true,
+                      .supportsRenderTextures = true,
+                      .uniqueIdentifier = appSpecificIdentifier(),
+                      .name = QSysInfo::machineHostName(),
+                      .model = model.isEmpty() ? "PC" : model,
+                      .kind = DeviceKind::Desktop,
+                      .appVersion = ORBICARD_VERSION,
+                      .locale = QLocale::system()};
     addGraphics(facts);
     addBattery(facts);
     return facts;

@@ -1,7 +1,8 @@
 #include "platform/device/desktop/QuitSignals.h"
 
-#include <csignal>
 #include <sys/eventfd.h>
+
+#include <csignal>
 
 namespace orbicard {
 namespace {

@@ -3,9 +3,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QUuid>
+
 #include <stdexcept>
 
 namespace orbicard {
@@ -19,7 +21,8 @@ constexpr char receipt[] = "ok\n";
 
 } // namespace
 
-std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& dataFolder, const QString& link)
+std::unique_ptr<SingleInstance> SingleInstance::claim(const QString& dataFolder,
+                                                      const QString& link)
 {
     std::unique_ptr<SingleInstance> instance(new SingleInstance(dataFolder));
     const QDeadlineTimer deadline(patience);
@@ -57,7 +60,8 @@ void SingleInstance::listen()
         while (QLocalSocket* caller = m_server.nextPendingConnection()) {
             caller->setReadBufferSize(maxMessageBytes);
             QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            QObject::connect(caller, &QLocalSocket::readyRead, caller, [=, this] { serve(caller); });
+            QObject::connect(caller, &QLocalSocket::readyRead, caller,
+                             [=, this] { serve(caller); });
         }
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/core/Event.h"
+
 #include <QLocalServer>
 #include <QLockFile>
+
 #include <memory>
 
 namespace orbicard {

@@ -1,5 +1,6 @@
 #include "platform/net/curl/Network.h"
 
+#include "platform/core/ProcessState.h"
 #include "platform/net/curl/NetworkThread.h"
 
 #include <curl/curl.h>
@@ -10,6 +11,8 @@ namespace orbicard {
 namespace {
 
 constexpr size_t maxSpareLoops = 4;
+
+const ProcessState resetOnRestart([] { Network::instance().reset(); });
 
 void refuse(HttpJob job)
 {
