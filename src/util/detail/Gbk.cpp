@@ -1,0 +1,47 @@
+#include "util/detail/Gbk.h"
+
+#include "util/detail/Texts.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <stdexcept>
+
+namespace orbicard::Brisma::inline Utility {
+
+namespace {
+
+template <typename Converter>
+Converter gbkConverter()
+{
+    Converter converter("GBK", Converter::Flag::Stateless);
+    if (!converter.isValid())
+        throw std::runtime_error("This build of Qt has no GBK codec");
+    return converter;
+}
+
+} // namespace
+
+QByteArray toGbk(QStringView text)
+{
+    auto encoder = gbkConverter<QStringEncoder>();
+    QByteArray bytes;
+    // Unit by unit, since the codec drops invisible characters and joins surrogate pairs.
+    for (const QChar& unit : text) {
+        if (unit.unicode() < 0x80) {
+            bytes += unit.toLatin1();
+            continue;
+        }
+        const QByteArray code = unit.isSurrogate() ? QByteArray() : encoder(QStringView(&unit, 1));
+        const bool mapped = !code.isEmpty() && static_cast<uchar>(code.front()) >= 0x80;
+        bytes += mapped ? code : "?";
+    }
+    return bytes;
+}
+
+QString fromGbk(const QByteArray& bytes)
+{
+    return present(gbkConverter<QStringDecoder>()(bytes));
+}
+
+} // namespace orbicard::Brisma::inline Utility
