@@ -5,22 +5,22 @@
 namespace orbicard {
 namespace {
 
-std::vector<void (*)()>& resets()
+std::vector<std::function<void()>>& resets()
 {
-    static std::vector<void (*)()> all;
+    static std::vector<std::function<void()>> all;
     return all;
 }
 
 } // namespace
 
-ProcessState::ProcessState(void (*reset)())
+ProcessState::ProcessState(std::function<void()> reset)
 {
-    resets().push_back(reset);
+    resets().push_back(std::move(reset));
 }
 
 void ProcessState::resetAll()
 {
-    for (const auto reset : resets())
+    for (const auto& reset : resets())
         reset();
 }
 
