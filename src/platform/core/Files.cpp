@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace orbicard::Files {
 
@@ -25,6 +26,25 @@ bool writeAtomically(const QString& path, QByteArrayView bytes)
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
            file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit();
+}
+
+bool replaceUnflushed(const QString& path, QByteArrayView bytes)
+{
+    QFile draft(path + unfinishedSuffix);
+    const auto open = [&] { return draft.open(QIODevice::WriteOnly | QIODevice::Unbuffered); };
+    if (!open() && !(QDir().mkpath(QFileInfo(path).path()) && open()))
+        return false;
+    const bool isWhole = draft.write(bytes.data(), bytes.size()) == bytes.size();
+    draft.close();
+
+    // Unlike Qt's, the standard rename takes the place of an existing file in one step.
+    std::error_code error;
+    if (isWhole)
+        std::filesystem::rename(draft.filesystemFileName(), path.toStdU16String(), error);
+    if (isWhole && !error)
+        return true;
+    draft.remove();
+    return false;
 }
 
 bool isPlainName(const QString& name)

@@ -15,6 +15,12 @@ namespace orbicard::Files {
 /// one, never a part, even if the process is killed meanwhile.
 [[nodiscard]] bool writeAtomically(const QString& path, QByteArrayView bytes);
 
+/// As `writeAtomically`, but it does not wait for the disk, so a power cut may leave the file
+/// short. It is quick enough to do many times in a frame, for files that can be fetched again. A
+/// process that is killed meanwhile leaves a file whose name ends in `unfinishedSuffix`.
+[[nodiscard]] bool replaceUnflushed(const QString& path, QByteArrayView bytes);
+inline constexpr QLatin1StringView unfinishedSuffix(".unfinished");
+
 /// `name` names a file directly inside whatever folder it is joined to.
 [[nodiscard]] bool isPlainName(const QString& name);
 
