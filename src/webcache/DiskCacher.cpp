@@ -1,0 +1,247 @@
+#include "webcache/DiskCacher.h"
+
+#include "platform/core/Files.h"
+#include "platform/scene/Component.h"
+#include "webcache/CacherSettings.h"
+#include "webcache/Collection.h"
+#include "webcache/Transfer.h"
+#include "webcache/Utils.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
+namespace {
+
+constexpr Seconds saveInterval = 5s;
+
+} // namespace
+
+DiskCacher::DiskCacher(Component& host, const QString& relDir)
+    : _cacheDir(Utils::GetDataPath() + relDir + (relDir.endsWith('/') ? "" : "/")),
+      _taskLimit([this](const TaskPtr& task, Tarnstore::TaskLimiter::Release release) {
+          _component.startRoutine(readFile(task, std::move(release)));
+      }),
+      _component(host),
+      _cacheInfoFile(_cacheDir + "caches.json")
+{
+    LoadCacheInfo();
+    deleteStrayFiles();
+    Collect(Clock::now(), false, true);
+}
+
+DiskCacher::~DiskCacher()
+{
+    if (_cacheInfoDirty)
+        SaveCacheInfo();
+}
+
+void DiskCacher::LoadCacheInfo()
+{
+    if (const auto json = Files::read(_cacheInfoFile))
+        _cacheInfo = DiskCacheInfo::fromJson(*json).value_or(DiskCacheInfo());
+}
+
+void DiskCacher::SaveCacheInfo()
+{
+    _cacheInfoDirty = !Files::replaceUnflushed(_cacheInfoFile, _cacheInfo.toJson());
+}
+
+// A crash leaves bodies that the index never heard of, and no collection would find them.
+void DiskCacher::deleteStrayFiles() const
+{
+    for (const QString& name : QDir(_cacheDir).entryList(QDir::Files, QDir::Unsorted)) {
+        const bool isUnlisted = DiskCacheInfo::isKey(name) && !_cacheInfo.find(name);
+        if (isUnlisted || name.endsWith(Files::unfinishedSuffix))
+            QFile::remove(_cacheDir + name);
+    }
+}
+
+qint64 DiskCacher::GetTotalCacheSize() const
+{
+    qint64 total = 0;
+    for (const auto& entry : _cacheInfo.files())
+        total += entry->size;
+    return total;
+}
+
+bool DiskCacher::HasKey(const QString& key)
+{
+    return GetInfo(key) != nullptr;
+}
+
+DiskCacheInfo::Entry DiskCacher::GetInfo(const QString& key)
+{
+    auto entry = _cacheInfo.find(key);
+    if (!entry)
+        return nullptr;
+    entry->utime = Utils::unixNow();
+    _cacheInfoDirty = true;
+    return QFile::exists(GetFilename(key)) ? entry : nullptr;
+}
+
+std::optional<QByteArray> DiskCacher::Get(const QString& key)
+{
+    return HasKey(key) ? Files::read(GetFilename(key)) : std::nullopt;
+}
+
+bool DiskCacher::IsInTime(const QString& key) const
+{
+    const auto entry = _cacheInfo.find(key);
+    return entry && entry->cacheinfo->expires >= Utils::unixNow();
+}
+
+void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheInfoPtr cacheInfo,
+                              bool overwrite, bool updateInfo)
+{
+    if (!DiskCacheInfo::isKey(key))
+        return;
+    // The body comes first: the index must not vouch for one that could not be written.
+    const bool writes = overwrite || !QFile::exists(GetFilename(key));
+    if (writes && !Files::replaceUnflushed(GetFilename(key), data))
+        return;
+
+    const auto entry = _cacheInfo.find(key);
+    if (!entry) {
+        _cacheInfo.add({key, Utils::unixNow(), data.size(), std::move(cacheInfo)});
+        _cacheInfoDirty = true;
+        if (!QFile::exists(_cacheInfoFile))
+            SaveCacheInfo();
+        return;
+    }
+    if (writes || updateInfo) {
+        entry->size = data.size();
+        _cacheInfoDirty = true;
+    }
+    if (updateInfo) {
+        // A new record, because a result in memory may share the old one and has the old body.
+        auto record = std::make_shared<CacheInfo>(*entry->cacheinfo);
+        record->expires = cacheInfo->expires;
+        if (!cacheInfo->etag.isEmpty())
+            record->etag = cacheInfo->etag;
+        if (!cacheInfo->lastmodified.isEmpty())
+            record->lastmodified = cacheInfo->lastmodified;
+        entry->cacheinfo = std::move(record);
+        entry->utime = Utils::unixNow();
+    }
+}
+
+void DiskCacher::Cache(const QString& key, const HttpResponse& answer)
+{
+    if (answer.status != HttpStatus::NotModified)
+        addCacheFile(key, answer.body, Utils::GetCacheInfo(answer), true, true);
+}
+
+void DiskCacher::RemoveKey(const QString& key)
+{
+    if (const auto entry = _cacheInfo.find(key))
+        discard({entry});
+    else if (DiskCacheInfo::isKey(key))
+        QFile::remove(GetFilename(key));
+}
+
+TaskPtr DiskCacher::Dispatch(RequestPtr request, Task::Progress progress, Task::Done done)
+{
+    return _taskLimit.Push(std::move(request), std::move(progress), std::move(done));
+}
+
+void DiskCacher::Stop(const QString& key)
+{
+    for (Read& read : _loading)
+        read.isStopped |= read.key == key;
+}
+
+Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release release)
+{
+    Request& request = *task->Source;
+    const auto read = _loading.emplace(_loading.end(), task->key);
+    const std::shared_ptr<Transfer> transfer =
+        request.CreateWebRequest("file://" + GetFilename(task->key));
+    transfer->send(std::chrono::seconds(request.Timeout()));
+    do {
+        if (read->isStopped)
+            transfer->abort();
+        else
+            task->OnProgress(request, transfer->progress());
+        co_await nextFrame();
+    } while (!transfer->isDone());
+
+    if (!read->isStopped) {
+        const TaskResult result = judge(task->key, transfer);
+        task->OnDone(request, result);
+        // A collection may have taken the entry while it was being read.
+        if (result.Success)
+            addCacheFile(task->key, result.RawData, result.CacheInfo);
+    }
+    _loading.erase(read);
+    release();
+}
+
+TaskResult DiskCacher::judge(const QString& key, std::shared_ptr<Transfer> transfer)
+{
+    const auto entry = _cacheInfo.find(key);
+    TaskResult result{.RawData = transfer->response().body, .Tag = transfer};
+    // Bytes and text decode however much of them is missing.
+    if (entry && entry->size != result.RawData.size())
+        transfer->reject("The cached file has changed in size.");
+    result.Success = transfer->errorText().isEmpty();
+    if (!result.Success)
+        QFile::remove(GetFilename(key));
+
+    if (entry)
+        result.CacheInfo = entry->cacheinfo;
+    else
+        result.CacheInfo->expires = Utils::unixNow(Utils::defaultLifetime);
+    return result;
+}
+
+void DiskCacher::discard(const std::vector<DiskCacheInfo::Entry>& entries)
+{
+    for (const auto& entry : entries)
+        QFile::remove(GetFilename(entry->key));
+    _cacheInfo.remove(entries);
+    _cacheInfoDirty = true;
+}
+
+void DiskCacher::Collect(const std::optional<QDateTime>& before, bool all, bool checkCacheSize)
+{
+    const qint64 limit = CacherSettings::MaxDiskCacheSize;
+    const qint64 totalBefore = GetTotalCacheSize();
+    if (checkCacheSize && !all && limit >= totalBefore)
+        return;
+
+    std::vector<DiskCacheInfo::Entry> purged;
+    std::vector<DiskCacheInfo::Entry> evictable;
+    for (const auto& entry : _cacheInfo.files()) {
+        const bool isDue =
+            all || (before && Utils::ConvertIntDatetime(entry->cacheinfo->expires) < *before);
+        if ((isDue && !entry->Locked()) || !QFile::exists(GetFilename(entry->key)))
+            purged.push_back(entry);
+        else if (!entry->Locked())
+            evictable.push_back(entry);
+    }
+    discard(purged);
+    if (limit >= 0 && GetTotalCacheSize() > limit) {
+        discard(leastRecentlyUsed(std::move(evictable), _cacheInfo.files().size() / 2,
+                                  &DiskCacheFileInfo::utime));
+    }
+    SaveCacheInfo();
+    logCollection("DiskCacher", totalBefore, GetTotalCacheSize());
+}
+
+void DiskCacher::Update()
+{
+    _taskLimit.Update();
+
+    const float period = CacherSettings::DiskAutoGCTime;
+    if (period >= 0 && _timer.Elapsed() > period) {
+        Collect(Clock::now(), false, true);
+        _timer.Start();
+    }
+    if (_cacheInfoDirty && _saveTimer.Elapsed() > saveInterval.count()) {
+        SaveCacheInfo();
+        _saveTimer.Start();
+    }
+}
+
+} // namespace orbicard::inline Plover::inline Tools::inline Tarnstore
