@@ -20,11 +20,13 @@ std::optional<QByteArray> read(const QString& path)
     return bytes;
 }
 
-bool writeAtomically(const QString& path, QByteArrayView bytes)
+bool writeAtomically(const QString& path, QByteArrayView bytes, Access access)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
+           (access == Access::Default ||
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
            file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit();
 }
 

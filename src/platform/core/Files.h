@@ -8,12 +8,15 @@
 /// Whole-file reading and writing, and checks on names that come from outside. Any thread.
 namespace orbicard::Files {
 
+enum class Access { Default, OwnerOnly };
+
 /// None when the file cannot be read to its end.
 [[nodiscard]] std::optional<QByteArray> read(const QString& path);
 
 /// Replaces the file, creating its folder when missing. A reader finds the old file or the new
 /// one, never a part, even if the process is killed meanwhile.
-[[nodiscard]] bool writeAtomically(const QString& path, QByteArrayView bytes);
+[[nodiscard]] bool writeAtomically(const QString& path, QByteArrayView bytes,
+                                   Access access = Access::Default);
 
 /// As `writeAtomically`, but it does not wait for the disk, so a power cut may leave the file
 /// short. It is quick enough to do many times in a frame, for files that can be fetched again. A
