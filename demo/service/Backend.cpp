@@ -76,16 +76,11 @@ void Backend::checkSignature(const ServedRequest& request) const
         throw Refusal(Answer::Unauthorized, "AppKey无效");
 
     const std::string timestamp = request.header("X-TIMESTAMP");
-    const auto signs = [&](const std::string& path) {
-        const QByteArray digest =
-            QCryptographicHash::hash(path + timestamp + m_keys.appSecret, QCryptographicHash::Md5);
-        return matchesSecret(request.header("X-APP-SIGN"), digest.toHex().toStdString());
-    };
-    const bool timestampIsNumber =
-        !timestamp.empty() && timestamp.find_first_not_of("0123456789") == std::string::npos;
-    // A number that needs escaping may have been signed before or after it was escaped.
-    const std::string escapedPath = request.target.substr(0, request.target.find('?'));
-    if (!timestampIsNumber || !(signs(request.path) || signs(escapedPath)))
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    const QByteArray digest =
+        QCryptographicHash::hash(path + timestamp + m_keys.appSecret, QCryptographicHash::Md5);
+    if (!isDigits(timestamp) ||
+        !matchesSecret(request.header("X-APP-SIGN"), digest.toHex().toStdString()))
         throw Refusal(Answer::Unauthorized, "签名无效");
 }
 

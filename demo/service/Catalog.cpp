@@ -5,6 +5,7 @@
 #include "demo/service/DemoError.h"
 #include "demo/service/FileKind.h"
 #include "demo/service/Secrets.h"
+#include "platform/core/Files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,17 +17,19 @@ namespace {
 /// The app keeps a download only if it was made in a later second than the resource was added,
 /// so a file that is fetched the moment it was written must seem a little older.
 constexpr std::chrono::seconds addTimeMargin{5};
+/// A model stands out of its card, which the 3D preview must lay flat to show it upright.
+constexpr double uprightInPreviewDegrees = 90;
 constexpr size_t resourceNumLength = 12;
 constexpr std::array<std::string_view, 7> resourceCategories = {
     "IMAGE", "VIDEO", "TRANSPARENCY_VIDEO", "AR_MODEL", "AUDIO", "ATTACHMENT", "SEQUENCE_FRAME"};
 
 Json parseFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QFile::ReadOnly))
-        throw DemoError(path + ": " + file.errorString());
+    const auto bytes = Files::read(path);
+    if (!bytes)
+        throw DemoError(path + ": cannot be read");
     try {
-        return Json::parse(file.readAll().toStdString());
+        return Json::parse(bytes->toStdString());
     } catch (const Json::exception& error) {
         throw DemoError(path + ": " + error.what());
     }
@@ -36,7 +39,8 @@ Json describeFile(const std::string& name, const QString& path, const std::strin
 {
     const QFileInfo file(path);
     const FileKind kind = FileKind::of(name);
-    const QSize size = kind.isPicture() ? QImageReader(path).size().expandedTo({0, 0}) : QSize(0, 0);
+    const QSize size =
+        kind.isPicture() ? QImageReader(path).size().expandedTo({0, 0}) : QSize(0, 0);
     const QDateTime written = std::min(file.lastModified(), QDateTime::currentDateTime());
     // The app stores downloads side by side under this name, so the folders stay part of it.
     std::string flatName = name;
@@ -54,7 +58,7 @@ Json describeFile(const std::string& name, const QString& path, const std::strin
             {"description", ""}};
 }
 
-Json readPlacement(const std::optional<CatalogEntry>& entry)
+Json readPlacement(const std::optional<CatalogEntry>& entry, bool isModel)
 {
     Json placement;
     for (const std::string axis : {"X", "Y", "Z"}) {
@@ -62,6 +66,8 @@ Json readPlacement(const std::optional<CatalogEntry>& entry)
         for (const char* zeroed : {"arRotate", "arPos", "vrRotate"})
             placement[zeroed + axis] = 0.0;
     }
+    if (isModel)
+        placement["vrRotateX"] = uprightInPreviewDegrees;
     return entry ? entry->over(placement) : placement;
 }
 
@@ -75,8 +81,8 @@ std::string readNum(const CatalogEntry& entry)
 
 const Json* findBy(const std::vector<Json>& records, const char* key, const std::string& value)
 {
-    const auto found =
-        std::ranges::find(records, value, [key](const Json& record) { return textAt(record, key); });
+    const auto found = std::ranges::find(records, value,
+                                         [key](const Json& record) { return textAt(record, key); });
     return found == records.end() ? nullptr : &*found;
 }
 
@@ -157,13 +163,14 @@ Json Catalog::readCard(const CatalogEntry& entry, const std::string& album)
 
     const auto resourceEntry = entry.child("resource");
     const Json resource = resourceEntry ? readResource(*resourceEntry) : Json();
+    const bool isModel = textAt(resource, "cate") == "AR_MODEL";
     Json card = entry.over({{"num", num},
                             {"type", ""},
                             {"name", num},
                             {"description", ""},
                             {"intro", ""},
                             {"download", true},
-                            {"isVr", textAt(resource, "cate") == "AR_MODEL"},
+                            {"isVr", isModel},
                             {"outOfCard", true},
                             {"vrBackground", ""},
                             {"isArVideoLoop", true}});
@@ -175,7 +182,7 @@ Json Catalog::readCard(const CatalogEntry& entry, const std::string& album)
     card["downloadLink"] = addressOf(picture);
     card["audio"] = addressOf(readFile(entry, "audio"));
     card["resource"] = resource;
-    card["arConfig"] = readPlacement(entry.child("arConfig"));
+    card["arConfig"] = readPlacement(entry.child("arConfig"), isModel);
     m_cards[num] = {card, album, picture};
     return card;
 }

@@ -34,10 +34,14 @@ std::string listenOn(HttpServer& server, int wantedPort, StateFile& state)
 /// Everything that lives from one start to the next stop.
 struct DemoService::Running {
     explicit Running(const Options& options)
-        : state(options.stateFolder), keys(state.read().keys),
-          content(options.contentFolder, listenOn(server, options.port, state)), catalog(content),
-          codes(options.onSmsCode, options.now), members(state, options.now),
-          backend(keys, catalog, members, codes), files(catalog, content)
+        : state(options.stateFolder),
+          keys(state.read().keys),
+          content(options.contentFolder, listenOn(server, options.port, state)),
+          catalog(content),
+          codes(options.onSmsCode, options.now),
+          members(state, options.now),
+          backend(keys, catalog, members, codes),
+          files(catalog, content)
     {
     }
 

@@ -20,6 +20,9 @@ struct Variant {
 };
 constexpr Variant variants[] = {{"!thumb", 480}, {"!w256", 256}, {"!w512", 512}, {"!w800", 800}};
 constexpr auto cacheControl = "public, max-age=3600";
+/// A picture that goes stale while one watches, for trying a cache out.
+constexpr auto shortLivedPath = "/photos/short-lived.jpg";
+constexpr auto shortLivedCacheControl = "max-age=5";
 constexpr auto httpDateFormat = "ddd, dd MMM yyyy HH:mm:ss 'GMT'";
 constexpr size_t entityTagLength = 20;
 
@@ -89,9 +92,17 @@ FileHost::FileHost(const Catalog& catalog, const ContentFolder& content)
 
 Answer FileHost::serve(const ServedRequest& request)
 {
-    std::string name;
     if (request.path.starts_with(ContentFolder::pathPrefix))
-        name = request.path.substr(ContentFolder::pathPrefix.size());
+        return serveFile(request, request.path.substr(ContentFolder::pathPrefix.size()));
+    if (request.path != shortLivedPath || m_catalog.cards().empty())
+        throw Refusal(Answer::NotFound, "文件不存在");
+    Answer answer = serveFile(request, m_catalog.cards().begin()->second.picture + "!w800");
+    answer.headers["Cache-Control"] = shortLivedCacheControl;
+    return answer;
+}
+
+Answer FileHost::serveFile(const ServedRequest& request, std::string name)
+{
     const std::optional<int> width = takeVariantWidth(name);
     const auto path = m_catalog.namesFile(name) ? m_content.path(name) : std::nullopt;
     if (!path)

@@ -20,6 +20,7 @@ public:
     Answer serve(const ServedRequest& request);
 
 private:
+    Answer serveFile(const ServedRequest& request, std::string name);
     EncodedPicture variant(const QString& path, int width, const std::string& entityTag);
 
     const Catalog& m_catalog;

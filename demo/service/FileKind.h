@@ -7,7 +7,8 @@ namespace orbicard::demo {
 /// What a file's suffix says about it.
 struct FileKind {
     std::string contentType;
-    std::string category; ///< The resource category that it has unless the catalogue says otherwise.
+    std::string
+        category; ///< The resource category that it has unless the catalogue says otherwise.
 
     static FileKind of(const std::string& fileName);
     bool isPicture() const { return category == "IMAGE"; }

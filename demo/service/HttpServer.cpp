@@ -165,9 +165,9 @@ std::string HttpServer::origin() const
 
 void HttpServer::start(Handler handler)
 {
-    const httplib::Server::Handler serve = [handler = std::move(handler)](
-                                               const httplib::Request& request,
-                                               httplib::Response& response) {
+    const httplib::Server::Handler serve = [handler =
+                                                std::move(handler)](const httplib::Request& request,
+                                                                    httplib::Response& response) {
         try {
             send(handler(toServed(request)), response);
         } catch (const std::exception& error) {

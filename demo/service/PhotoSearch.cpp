@@ -26,7 +26,7 @@ Answer searchPhotos(const Catalog& catalog, const ServedRequest& request)
         if (!picture)
             return;
         const Json urls = {
-            {"thumb", cover + "!w256"}, {"small", cover + "!w512"}, {"regular", cover + "!w800"}};
+            {"thumb", cover + "!w256"}, {"small", cover + "!w512"}, {"regular", cover}};
         Json& list = mentions(record, word) || mentions(album, word) ? photos : others;
         list.push_back({{"id", record["num"]},
                         {"description", record["name"]},

@@ -20,7 +20,8 @@ std::optional<EncodedPicture> encodeAtWidth(const QString& path, int width)
         picture = picture.scaledToWidth(width, Qt::SmoothTransformation);
 
     QBuffer encoded;
-    if (!(transparent ? picture.save(&encoded, "PNG") : picture.save(&encoded, "JPEG", jpegQuality)))
+    if (!(transparent ? picture.save(&encoded, "PNG")
+                      : picture.save(&encoded, "JPEG", jpegQuality)))
         return std::nullopt;
     return EncodedPicture{encoded.data().toStdString(), transparent ? "image/png" : "image/jpeg"};
 }

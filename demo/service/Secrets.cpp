@@ -6,6 +6,8 @@
 namespace orbicard::demo {
 namespace {
 
+constexpr std::string_view digits = "0123456789";
+
 std::string randomText(std::string_view alphabet, int length)
 {
     std::string text(length, '\0');
@@ -18,7 +20,12 @@ std::string randomText(std::string_view alphabet, int length)
 
 std::string randomDigits(int count)
 {
-    return randomText("0123456789", count);
+    return randomText(digits, count);
+}
+
+bool isDigits(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of(digits) == std::string::npos;
 }
 
 std::string randomWord(int length)

@@ -6,6 +6,7 @@ namespace orbicard::demo {
 
 /// Decimal digits from the system's secure generator.
 std::string randomDigits(int count);
+bool isDigits(const std::string& text);
 /// Lower-case letters and digits from the system's secure generator.
 std::string randomWord(int length);
 

@@ -26,7 +26,7 @@ SmsCodes::SmsCodes(Delivery deliver, WallClock now)
 
 void SmsCodes::send(const std::string& phone, const std::string& purpose)
 {
-    if (phone.size() != phoneDigits || phone.find_first_not_of("0123456789") != std::string::npos)
+    if (phone.size() != phoneDigits || !isDigits(phone))
         throw Refusal(Answer::Ok, "手机号格式不正确");
     if (std::ranges::count(purposes, purpose) == 0)
         throw Refusal(Answer::BadRequest, "短信用途无效");

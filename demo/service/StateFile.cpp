@@ -3,10 +3,10 @@
 #include "demo/service/DemoError.h"
 #include "demo/service/Json.h"
 #include "demo/service/Secrets.h"
+#include "platform/core/Files.h"
 
 #include <QDir>
 #include <QLockFile>
-#include <QSaveFile>
 
 #include <nlohmann/json.hpp>
 
@@ -39,13 +39,13 @@ StateFile::StateFile(const QString& folder) : m_path(QDir(folder).absoluteFilePa
 
 State StateFile::read() const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    if (!QFile::exists(m_path))
         return {};
-    if (!file.open(QFile::ReadOnly))
-        throw DemoError(m_path + ": " + file.errorString());
+    const auto bytes = Files::read(m_path);
+    if (!bytes)
+        throw DemoError(m_path + ": cannot be read");
     try {
-        return Json::parse(file.readAll().toStdString()).get<State>();
+        return Json::parse(bytes->toStdString()).get<State>();
     } catch (const Json::exception&) {
         // The parser's message would quote the file, which holds the secret.
         throw DemoError(m_path + ": damaged; delete it to start afresh");
@@ -65,11 +65,8 @@ void StateFile::change(const std::function<void(State&)>& edit)
 
 void writePrivateFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QFile::WriteOnly) ||
-        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(bytes) != bytes.size() || !file.commit())
-        throw DemoError(path + ": " + file.errorString());
+    if (!Files::writeAtomically(path, bytes, Files::Access::OwnerOnly))
+        throw DemoError(path + ": cannot be written");
 }
 
 } // namespace orbicard::demo
