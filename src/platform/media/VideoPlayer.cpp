@@ -1,0 +1,154 @@
+#include "platform/media/VideoPlayer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Mailbox.h"
+#include "platform/media/FrameConversion.h"
+#include "platform/media/MediaBackend.h"
+#include "platform/media/Mp4File.h"
+
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QThreadPool>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace orbicard {
+
+struct VideoPlayer::Playback : Tracked {
+    QVideoSink sink;
+    std::unique_ptr<QMediaPlayer> backend;
+    /// The newest frame that came while another was being converted.
+    QVideoFrame waiting;
+    bool isConverting = false;
+    bool hasFailed = false;
+};
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::~VideoPlayer()
+{
+    setPath({});
+}
+
+void VideoPlayer::setPath(const QString& path)
+{
+    if (m_playback && m_playback->backend) {
+        // The backend still signals while it is being destroyed.
+        m_playback->backend->disconnect(&m_playback->sink);
+        m_playback->sink.disconnect(&m_playback->sink);
+    }
+    m_playback.reset();
+    m_frame = {};
+    m_isPlaying = false;
+    m_path = path;
+}
+
+void VideoPlayer::prepare()
+{
+    if (!m_playback && open())
+        m_playback->backend->pause();
+}
+
+void VideoPlayer::play()
+{
+    if (m_isPlaying || !open())
+        return;
+    m_isPlaying = true;
+    m_playback->backend->play();
+}
+
+void VideoPlayer::pause()
+{
+    if (std::exchange(m_isPlaying, false))
+        m_playback->backend->pause();
+}
+
+void VideoPlayer::stop()
+{
+    m_isPlaying = false;
+    if (m_playback && m_playback->backend)
+        m_playback->backend->stop();
+}
+
+bool VideoPlayer::open()
+{
+    if (m_playback)
+        return !m_playback->hasFailed;
+    m_playback = std::make_unique<Playback>();
+    if (!isWholeMp4(m_path)) {
+        fail("it is missing, cut short or not an MP4");
+        return false;
+    }
+
+    m_playback->backend = makeMediaPlayer();
+    QMediaPlayer* backend = m_playback->backend.get();
+    QVideoSink* sink = &m_playback->sink;
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
+                     [this](const QVideoFrame& frame) { convert(frame); });
+    QObject::connect(backend, &QMediaPlayer::errorOccurred, sink,
+                     [this, backend] { fail(backend->errorString()); });
+    // Queued, because the backend cannot be steered from inside its own notifications.
+    QObject::connect(
+        backend, &QMediaPlayer::mediaStatusChanged, sink, [this] { followStatus(); },
+        Qt::QueuedConnection);
+    backend->setVideoSink(sink);
+    backend->setSource(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
+    return !m_playback->hasFailed;
+}
+
+void VideoPlayer::convert(const QVideoFrame& frame)
+{
+    if (!frame.isValid())
+        return;
+    if (std::exchange(m_playback->isConverting, true)) {
+        m_playback->waiting = frame;
+        return;
+    }
+    const Callback<const QImage&> deliver(m_playback.get(),
+                                          [this](const QImage& image) { show(image); });
+    QThreadPool::globalInstance()->start(
+        [frame, deliver] { postToMain([deliver, image = toRgbImage(frame)] { deliver(image); }); });
+}
+
+void VideoPlayer::show(const QImage& frame)
+{
+    m_playback->isConverting = false;
+    convert(std::exchange(m_playback->waiting, {}));
+    if (frame.isNull())
+        return;
+
+    const bool isFirst = !isPrepared();
+    const Weak<Playback> playback = m_playback.get();
+    m_frame = frame;
+    frameChanged.raise();
+    if (isFirst && playback)
+        prepared.raise();
+}
+
+void VideoPlayer::followStatus()
+{
+    QMediaPlayer& backend = *m_playback->backend;
+    if (backend.mediaStatus() == QMediaPlayer::LoadedMedia && !backend.hasVideo()) {
+        fail("it has no pictures");
+        backend.stop();
+    } else if (backend.mediaStatus() == QMediaPlayer::EndOfMedia) {
+        if (!isPrepared() && !m_playback->isConverting)
+            fail("none of its pictures can be decoded");
+        m_isPlaying = m_isPlaying && m_isLooping;
+        if (m_isPlaying)
+            backend.play();
+    }
+}
+
+void VideoPlayer::fail(const QString& reason)
+{
+    m_isPlaying = false;
+    if (std::exchange(m_playback->hasFailed, true))
+        return;
+    const QString text = QString("Cannot play the video %1: %2").arg(m_path, reason);
+    Log::error(text);
+    postToMain({m_playback.get(), [this, text] { failed.raise(text); }});
+}
+
+} // namespace orbicard
