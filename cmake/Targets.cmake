@@ -58,3 +58,19 @@ function(orbicard_add_folders)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# orbicard_embed(<name> <folder>...)
+# Makes a library of every file below the folders, which lie in the current one. A program that
+# links it, however indirectly, reads them as ":/<folder>/…".
+function(orbicard_embed name)
+    list(TRANSFORM ARGN APPEND "/*" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+    add_library(${name}_objects OBJECT)
+    target_link_libraries(${name}_objects PRIVATE Qt6::Core)
+    qt_add_resources(${name}_objects ${name} PREFIX / FILES ${files})
+
+    # Nothing refers to the files by symbol, so the linker would drop them from a static library.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}_objects> Qt6::Core)
+    add_dependencies(${name} ${name}_objects)
+endfunction()

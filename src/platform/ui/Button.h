@@ -50,7 +50,7 @@ protected:
     void onCreated() override;
 
 private:
-    friend class List;
+    friend class ListItems;
 
     void tapped();
     void pressChanged();

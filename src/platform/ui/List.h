@@ -84,7 +84,7 @@ protected:
 
 private:
     void scrolled();
-    void resized();
+    void reshaped();
     void released();
     void fitEdges();
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 
@@ -63,6 +62,7 @@ private:
     QHash<QString, QString> m_folders;
     QHash<QString, Factory> m_classes;
     Factory m_makeLoader;
+    mutable QHash<QString, QString> m_pictureFiles;
 };
 
 } // namespace orbicard

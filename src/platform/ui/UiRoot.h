@@ -17,9 +17,10 @@ class QQuickWindow;
 
 namespace orbicard {
 
-class ClickSound;
 class LogWindow;
+class SoundPlayer;
 class Stage;
+class WindowFrame;
 
 /// The app's one system window, and the stack of UI windows in it.
 ///
@@ -70,6 +71,7 @@ public:
     [[nodiscard]] float volume() const;
     void setVolume(float volume);
     void playClick();
+    [[nodiscard]] const SoundPlayer& clickPlayer() const { return *m_clickSound; }
 
     /// The platform's log, laid over the top of everything.
     [[nodiscard]] bool isLogVisible() const;
@@ -91,6 +93,7 @@ public:
 private:
     friend class Window;
 
+    void enrol(Window& window);
     void raise(Window& window);
     void remove(Window& window);
     void discard(std::unique_ptr<WindowFrame> frame);
@@ -101,10 +104,10 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<UiPackages> m_packages;
     std::unique_ptr<Stage> m_stage;
-    std::unique_ptr<ClickSound> m_clickSound;
+    std::unique_ptr<SoundPlayer> m_clickSound;
     std::unique_ptr<LogWindow> m_log;
     std::vector<Window*> m_shown;
-    std::vector<Weak<Window>> m_built;
+    std::vector<Weak<Window>> m_enrolled;
     std::vector<std::unique_ptr<Window>> m_owned;
     std::vector<std::unique_ptr<WindowFrame>> m_discarded;
     Event<> m_onClosed;

@@ -45,7 +45,7 @@ public:
         return dynamic_cast<Kind*>(lookUp(name));
     }
 
-    /// The nearest `Kind` in or below this widget, whatever its name; null when there is none.
+    /// The nearest `Kind` below this widget, whatever its name; null when there is none.
     template <class Kind>
     [[nodiscard]] Kind* firstChild() const
     {
@@ -122,7 +122,6 @@ protected:
 
     /// Calls a function of the item's QML component.
     void invoke(const char* function);
-    void invoke(const char* function, const QVariant& argument);
 
 private:
     friend class WidgetHolder;
@@ -135,7 +134,7 @@ private:
 
     QQuickItem* m_item = nullptr;
     QSizeF m_designSize;
-    mutable std::optional<bool> m_lastVisible;
+    std::optional<bool> m_switchedTo;
     std::unique_ptr<Rarities> m_rarities;
 };
 

@@ -110,6 +110,7 @@ private:
     enum class State { Hidden, Shown, Leaving, Disposed };
 
     void stepTween();
+    void dropContent();
 
     struct ScaleTween {
         double from;

@@ -1,0 +1,34 @@
+#include "platform/ui/quick/PictureFiles.h"
+
+#include <QCache>
+#include <QImageReader>
+
+#include <mutex>
+
+namespace orbicard {
+
+QImage readPictureFile(const QString& file, QSize pixels)
+{
+    constexpr qsizetype bytesKept = 16 << 20;
+    static QCache<QString, QImage> recent(bytesKept);
+    static std::mutex mutex;
+
+    const bool isDrawing = file.endsWith(u".svg");
+    const QString key =
+        isDrawing ? QString("%1x%2").arg(pixels.width()).arg(pixels.height()) + file : file;
+
+    const std::scoped_lock lock(mutex);
+    if (const QImage* known = recent.object(key))
+        return *known;
+
+    QImageReader reader(file);
+    if (isDrawing)
+        reader.setScaledSize(reader.size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
+    const QImage image = reader.read();
+    if (image.isNull())
+        qWarning("Cannot read %s: %s", qUtf8Printable(file), qUtf8Printable(reader.errorString()));
+    recent.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+} // namespace orbicard
