@@ -3,97 +3,20 @@
 #include "platform/ui/Loader.h"
 #include "platform/ui/UiError.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/ui/internal/ItemTree.h"
 #include "platform/ui/internal/Markup.h"
 #include "platform/ui/internal/SignalRelay.h"
-#include "platform/ui/quick/PressArea.h"
+#include "platform/ui/internal/Stretch.h"
 
-#include <QMatrix4x4>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QVarLengthArray>
-
-#include <ranges>
 
 namespace orbicard {
 namespace {
 
-/// An item's own scale is the same on both axes; this is for when they differ.
-class Stretch : public QQuickTransform {
-public:
-    explicit Stretch(QQuickItem& item) : QQuickTransform(&item), m_item(item)
-    {
-        appendToItem(&item);
-    }
-
-    [[nodiscard]] QSizeF factors() const { return m_factors; }
-
-    void setFactors(QSizeF factors)
-    {
-        m_factors = factors;
-        update();
-    }
-
-    void applyTo(QMatrix4x4* matrix) const override
-    {
-        const QVector3D centre(m_item.boundingRect().center());
-        matrix->translate(centre);
-        matrix->scale(float(m_factors.width()), float(m_factors.height()));
-        matrix->translate(-centre);
-    }
-
-private:
-    QQuickItem& m_item;
-    QSizeF m_factors{1, 1};
-};
-
 bool declares(const QObject& object, const char* property)
 {
     return object.metaObject()->indexOfProperty(property) >= 0;
-}
-
-bool isSealed(const QQuickItem& item)
-{
-    return qobject_cast<const PressArea*>(&item) || item.property("sealed").toBool();
-}
-
-/// Searches level by level, so the nearest of two that match wins.
-template <class Test>
-QQuickItem* findBelow(const QQuickItem& top, Test isWanted)
-{
-    QVarLengthArray<const QQuickItem*, 64> queue{&top};
-    for (qsizetype next = 0; next < queue.size(); ++next) {
-        const QQuickItem* group = queue[next];
-        if (group != &top && isSealed(*group))
-            continue;
-        const QList<QQuickItem*> children = group->childItems();
-        for (QQuickItem* child : children) {
-            if (isWanted(*child))
-                return child;
-            queue.append(child);
-        }
-    }
-    return nullptr;
-}
-
-/// Qt tells only whether an item is visible together with its groups. To learn its own switch,
-/// the hidden ones among those are shown for a moment, between two frames.
-bool isVisibleInItself(QQuickItem& item)
-{
-    std::vector<QQuickItem*> groups;
-    for (QQuickItem* group = item.parentItem(); group; group = group->parentItem())
-        groups.push_back(group);
-
-    std::vector<QQuickItem*> revealed;
-    for (QQuickItem* group : groups | std::views::reverse) {
-        if (!group->isVisible()) {
-            group->setVisible(true);
-            revealed.push_back(group);
-        }
-    }
-    const bool isVisible = item.isVisible();
-    for (QQuickItem* group : revealed)
-        group->setVisible(false);
-    return isVisible;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ public:
     Widget();
     virtual ~Widget();
 
-    /// The descendant called `name`. The search goes through groups and shared controls, nearest
+    /// The descendant called `name`. The search goes through groups and components, nearest
     /// first, but not into buttons, lists and components marked `sealed`.
     /// Throws `UiError` when there is none, or when it is not a `Kind`.
     template <class Kind = Widget>

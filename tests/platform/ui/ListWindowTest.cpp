@@ -4,6 +4,9 @@
 #include "platform/ui/List.h"
 #include "support/ui/UiFixture.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 #include <set>
 
 namespace orbicard {
@@ -140,6 +143,43 @@ TEST_F(ListTest, ALoopingListOfAThousandKeepsOnlyThoseInView)
     EXPECT_LT(carousel.firstInView(), 50);
     EXPECT_NEAR(offCentre(carousel, *carousel.itemAt(carousel.firstInView())), 0, 0.1);
     EXPECT_LE(everUsed.size(), 4u);
+}
+
+TEST_F(ListTest, ALoopNeverRunsOut)
+{
+    List& carousel = numbered("Carousel");
+    carousel.makeLooping();
+    carousel.setCount(100);
+    for (int hop = 1; hop <= 15; ++hop) {
+        carousel.scrollTo(hop * 40, List::Scroll::Animated);
+        advance(0.5s);
+        ASSERT_EQ(carousel.firstInView(), hop * 40 % 100);
+    }
+}
+
+TEST_F(ListTest, AFingerTapsAndScrollsAsTheMouseDoes)
+{
+    List& grid = numbered("Grid");
+    grid.setCount(40);
+    int clicks = 0;
+    grid.onItemClick().add([&] { ++clicks; });
+    const std::unique_ptr<QPointingDevice> screenGlass(QTest::createTouchDevice());
+    const auto finger = [&] { return QTest::touchEvent(&ui.systemWindow(), screenGlass.get()); };
+
+    QPoint at = user.centreOf(*grid.itemAt(4));
+    finger().press(0, at);
+    finger().release(0, at);
+    EXPECT_EQ(clicks, 1);
+
+    finger().press(0, at);
+    for (int i = 0; i < 10; ++i) {
+        at.ry() -= 20;
+        finger().move(0, at);
+        (void)ui.capture(); // Qt holds a finger's moves back until it draws
+    }
+    finger().release(0, at);
+    EXPECT_GT(grid.scrollPosition(), 100);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ListTest, ACarouselKeepsItsItemWhenTheWindowChangesSize)

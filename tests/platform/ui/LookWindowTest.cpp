@@ -71,7 +71,7 @@ TEST_F(LookTest, EveryControlDrawsWithoutAWarning)
     user.screenshot("sheet");
 }
 
-TEST_F(LookTest, APictureIsCroppedToCoverAndHasRoundCorners)
+TEST_F(LookTest, APictureIsCroppedRoundedOrFitted)
 {
     screen.show();
     QImage wide(300, 100, QImage::Format_RGB32);
@@ -86,6 +86,15 @@ TEST_F(LookTest, APictureIsCroppedToCoverAndHasRoundCorners)
     const QImage pixels = ui.capture();
     EXPECT_EQ(pixels.pixelColor(centre + QPoint(66, 0)), Qt::red);
     EXPECT_EQ(pixels.pixelColor(centre + QPoint(70, 70)), QColor("#FAF8F3"));
+
+    picture.setField("radius", 0);
+    EXPECT_EQ(ui.capture().pixelColor(centre + QPoint(68, 68)), Qt::red);
+
+    picture.setField("fit", "Contain");
+    picture.setImage(wide.scaled(3000, 1000));
+    const QImage whole = ui.capture();
+    EXPECT_EQ(whole.pixelColor(centre + QPoint(66, 0)), Qt::blue);
+    EXPECT_EQ(whole.pixelColor(centre + QPoint(0, 40)), QColor("#FAF8F3"));
 }
 
 TEST_F(LookTest, TheForegroundLiesBetweenAScreensBackgroundAndItsControls)

@@ -180,6 +180,7 @@ TEST_F(WidgetTest, AnInputTakesKeysAndTheInputMethodUntilItIsCovered)
     TrialWindow dialog("Dialog");
     dialog.show();
     dialog.setModal(true);
+    user.pressKey(Qt::Key_Tab);
     user.type("x");
     EXPECT_THAT(heard, ElementsAre("touched", "focused", "A", "A青", "touched"));
 }

@@ -36,6 +36,10 @@ public:
     /// Follows the root's size.
     void fit();
 
+protected:
+    /// While it is modal, keys stop here, or Tab would lead to an input beneath.
+    void keyPressEvent(QKeyEvent* event) override { event->setAccepted(m_isModal); }
+
 private:
     Blocker* m_veil;
     QQuickItem* m_body;
