@@ -1,0 +1,34 @@
+#pragma once
+
+#include "api/wire/Fields.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models {
+
+struct MemberInfo {
+    QString phone;
+
+    ORBICARD_WIRE_FIELDS(phone)
+};
+
+struct MemberAuthInfo {
+    QString token;
+    qint64 expireTime = 0;
+
+    ORBICARD_WIRE_FIELDS(token, expireTime)
+};
+
+/// A member together with the token that stands for their login.
+struct AccountInfo {
+    std::optional<MemberInfo> member;
+    std::optional<MemberAuthInfo> token;
+
+    bool hasToken() const { return token && !token->token.isEmpty(); }
+
+    ORBICARD_WIRE_FIELDS(member, token)
+};
+
+} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models
