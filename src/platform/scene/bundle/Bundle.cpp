@@ -1,0 +1,83 @@
+#include "platform/scene/bundle/Bundle.h"
+
+#include "platform/core/Files.h"
+#include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/Instantiation.h"
+#include "platform/scene/bundle/PlainModel.h"
+#include "platform/scene/bundle/gltf/Readers.h"
+
+#include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
+
+namespace orbicard {
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    if (QFileInfo(path).size() > BundleLimits::fileBytes)
+        throw BundleError("the file is too large");
+    auto bytes = Files::read(path);
+    if (!bytes)
+        throw BundleError("cannot read " + path.toStdString());
+    return *bytes;
+}
+
+} // namespace
+
+Bundle::Bundle(BundleContents contents)
+    : m_contents(std::make_shared<BundleContents>(std::move(contents)))
+{
+}
+
+QFuture<Bundle> Bundle::load(const QString& path)
+{
+    const auto promise = std::make_shared<QPromise<Bundle>>();
+    promise->start();
+    QFuture<Bundle> future = promise->future();
+    QThreadPool::globalInstance()->start([promise, path] {
+        try {
+            promise->addResult(parse(readFile(path)));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    return future;
+}
+
+Bundle Bundle::parse(const QByteArray& bytes)
+{
+    gltf::File file(bytes);
+    BundleContents contents;
+    contents.images = gltf::readImages(file);
+    contents.sounds = gltf::readSounds(file);
+    contents.materials = gltf::readMaterials(file, contents.images);
+    contents.meshes = gltf::readMeshes(file);
+    contents.skins = gltf::readSkins(file);
+    contents.motions = gltf::readMotions(file);
+    contents.nodes = gltf::readNodes(file, contents);
+    contents.decodedBytes = file.decodedBytes();
+
+    const std::vector<int> tops = gltf::readScene(file, contents.nodes);
+    const bool isStructured = tops.size() == 1 && !contents.nodes[tops[0]].components.empty();
+    contents.root = isStructured ? tops[0] : wrapPlainModel(contents, tops);
+    return Bundle(std::move(contents));
+}
+
+Bundle Bundle::builtIn(const QString& resourcePath)
+{
+    return parse(readFile(":/" + resourcePath + ".gltf"));
+}
+
+SceneObject& Bundle::instantiate(SceneObject* parent) const
+{
+    return orbicard::instantiate(*m_contents, parent);
+}
+
+qint64 Bundle::decodedBytes() const
+{
+    return m_contents->decodedBytes;
+}
+
+} // namespace orbicard

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/bundle/BundleError.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QString>
+
+#include <memory>
+
+namespace orbicard {
+
+class SceneObject;
+struct BundleContents;
+
+/// Content read from one glTF file (see docs/bundles.md), checked and decoded in full, from which
+/// scene objects are made. Copies share the contents; dropping the last one unloads the bundle and
+/// leaves the objects made from it as they are.
+///
+/// A failure is a `BundleError`, thrown or carried by the future.
+class Bundle {
+public:
+    /// Reads the file on a worker thread.
+    [[nodiscard]] static QFuture<Bundle> load(const QString& path);
+
+    /// Reads on the calling thread, which may be any.
+    [[nodiscard]] static Bundle parse(const QByteArray& bytes);
+
+    /// One of the app's own templates, such as "Prefab/PrefabVideo".
+    [[nodiscard]] static Bundle builtIn(const QString& resourcePath);
+
+    /// Makes the content as the last child of `parent`, or with none as a top object, and returns
+    /// its root, which has the identity pose. No component is created before every object and
+    /// component exists, and none has its first frame before this returns. Main thread only.
+    SceneObject& instantiate(SceneObject* parent) const;
+
+    /// Size of the decoded meshes, pictures, motions and sounds.
+    [[nodiscard]] qint64 decodedBytes() const;
+
+private:
+    explicit Bundle(BundleContents contents);
+
+    std::shared_ptr<const BundleContents> m_contents;
+};
+
+} // namespace orbicard

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orbicard {
+
+/// A bundle is missing, damaged, or asks for more than is allowed.
+class BundleError : public std::runtime_error {
+public:
+    explicit BundleError(const std::string& reason)
+        : std::runtime_error("Cannot load the bundle: " + reason)
+    {
+    }
+};
+
+} // namespace orbicard

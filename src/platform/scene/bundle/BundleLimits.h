@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+/// What a bundle may ask for. A few bytes of a hostile file can describe any amount of work, so
+/// everything that costs memory, time or stack has a ceiling well above what real content needs.
+namespace orbicard::BundleLimits {
+
+inline constexpr std::int64_t mebibyte = 1 << 20;
+
+inline constexpr std::int64_t fileBytes = 512 * mebibyte;
+inline constexpr std::int64_t jsonBytes = 64 * mebibyte;
+/// Everything that is decoded, added up.
+inline constexpr std::int64_t decodedBytes = 768 * mebibyte;
+
+/// Entries of any one list of the file: nodes, meshes, images and so on.
+inline constexpr int listEntries = 65'536;
+inline constexpr int nodeDepth = 128;
+inline constexpr int components = 1024;
+inline constexpr int motionPlayers = 64;
+inline constexpr int jointsPerSkin = 256;
+
+/// These two count a mesh once for every node that shows it.
+inline constexpr std::int64_t shownParts = 4096;
+inline constexpr std::int64_t shownVertices = 6'000'000;
+
+/// Pixels along a side. A larger picture is refused; one above `keptImageSide` is scaled down.
+inline constexpr int imageSide = 8192;
+inline constexpr int keptImageSide = 2048;
+
+} // namespace orbicard::BundleLimits

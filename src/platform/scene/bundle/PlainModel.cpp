@@ -1,0 +1,117 @@
+#include "platform/scene/bundle/PlainModel.h"
+
+#include "platform/scene/bundle/BundleContents.h"
+#include "platform/scene/bundle/BundleError.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <map>
+
+namespace orbicard {
+namespace {
+
+using Node = BundleContents::Node;
+using Placements = std::map<int, QMatrix4x4>;
+
+/// The model's longest side, in card widths.
+constexpr float fittedSize = 0.8F;
+
+void place(const BundleContents& contents, int index, QMatrix4x4 matrix, Placements& placements)
+{
+    const Node& node = contents.nodes[index];
+    matrix.translate(node.position);
+    matrix.rotate(node.rotation);
+    matrix.scale(node.scale);
+    placements[index] = matrix;
+    for (const int child : node.children)
+        place(contents, child, matrix, placements);
+}
+
+/// `joints` is empty for a mesh without a skin.
+void includeMesh(Bounds& bounds, const Mesh& mesh, const QMatrix4x4& matrix,
+                 const std::vector<QMatrix4x4>& joints)
+{
+    for (const Mesh::Part& part : mesh.parts()) {
+        for (const Mesh::Vertex& vertex : part.vertices) {
+            QVector3D point = joints.empty() ? matrix.map(vertex.position) : QVector3D();
+            for (int i = 0; i < 4 && !joints.empty(); ++i)
+                point += joints[vertex.joints[i]].map(vertex.position) * vertex.weights[i];
+            bounds.include(point);
+        }
+    }
+}
+
+Bounds boundsAtRest(const BundleContents& contents, const std::vector<int>& tops)
+{
+    Placements placements;
+    for (const int top : tops)
+        place(contents, top, {}, placements);
+
+    Bounds bounds;
+    for (const auto& [index, matrix] : Placements(placements)) {
+        const Node& node = contents.nodes[index];
+        if (!node.mesh)
+            continue;
+        std::vector<QMatrix4x4> joints;
+        if (node.skin) {
+            for (const BundleContents::Joint& joint : contents.skins[*node.skin])
+                joints.push_back(placements[joint.node] * joint.inverseBindMatrix);
+        }
+        includeMesh(bounds, *contents.meshes[*node.mesh].mesh, matrix, joints);
+    }
+    return bounds;
+}
+
+Node fittingNode(const Bounds& bounds, const std::vector<int>& tops)
+{
+    const QVector3D size = bounds.size();
+    const float scale = fittedSize / std::max({size.x(), size.y(), size.z()});
+    const QVector3D foot(bounds.centre().x(), bounds.lowest.y(), bounds.centre().z());
+    if (!std::isnormal(scale) || !std::isfinite((foot * scale).length()))
+        throw BundleError("it holds no model that can be shown");
+
+    const QQuaternion upright = QQuaternion::fromAxisAndAngle(xAxis, -90);
+    return {.name = "Fit",
+            .position = upright.rotatedVector(foot * -scale),
+            .rotation = upright,
+            .scale = unitScale * scale,
+            .children = tops};
+}
+
+QJsonObject component(const char* type)
+{
+    return {{"type", type}};
+}
+
+} // namespace
+
+int wrapPlainModel(BundleContents& contents, const std::vector<int>& tops)
+{
+    const auto add = [&](Node node) {
+        contents.nodes.push_back(std::move(node));
+        return static_cast<int>(contents.nodes.size()) - 1;
+    };
+
+    // The fitting has a node of its own, because a card's placement replaces the pose of child 0.
+    const int fit = add(fittingNode(boundsAtRest(contents, tops), tops));
+    const int model = add({.name = "Model", .children = {fit}});
+    Node root{.name = "Content",
+              .children = {model},
+              .components = {component("DestroyModelPrefab"), component("TrackerObjectManager")}};
+    for (const char* name : {"CN", "EN", "Effect"})
+        root.children.push_back(add({.name = name, .components = {component("SoundSource")}}));
+    root.children.push_back(add({.name = "Intro", .isActive = false}));
+
+    if (!contents.motions.empty()) {
+        QJsonArray names;
+        for (const MotionPtr& motion : contents.motions)
+            names.append(motion->name);
+        contents.nodes[model].components = {component("MotionPlayer")};
+        root.components.push_back(
+            {{"type", "PlayAnimationController"}, {"aniModel", model}, {"motions", names}});
+    }
+    return add(std::move(root));
+}
+
+} // namespace orbicard

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+namespace orbicard {
+
+struct BundleContents;
+
+/// Gives a model from any exporter the standard structure of content: its top nodes `tops` go
+/// below a new root, centred on the card, fitted to it and upright. Returns the root's index.
+/// Throws `BundleError` when there is nothing to see.
+[[nodiscard]] int wrapPlainModel(BundleContents& contents, const std::vector<int>& tops);
+
+} // namespace orbicard

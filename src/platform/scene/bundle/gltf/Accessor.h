@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/scene/bundle/gltf/File.h"
+
+#include <QMatrix4x4>
+#include <QVector4D>
+
+#include <cstdint>
+
+namespace orbicard::gltf {
+
+/// The numbers of one accessor, whatever their type, stride and sparseness in the file. All are
+/// finite. Making one throws `BundleError` if it reaches outside its buffer view.
+class Accessor {
+public:
+    /// An element must have from `narrowest` to `widest` numbers.
+    Accessor(File& file, const QJsonValue& reference, int narrowest, int widest);
+    Accessor(File& file, const QJsonValue& reference, int width)
+        : Accessor(file, reference, width, width)
+    {
+    }
+
+    /// Number of elements; at least 1.
+    [[nodiscard]] std::size_t size() const { return m_values.size() / m_width; }
+
+    [[nodiscard]] float scalar(std::size_t element) const { return m_values[element * m_width]; }
+    /// What a narrower element lacks is taken from (0, 0, 0, 1).
+    [[nodiscard]] QVector4D vector(std::size_t element) const;
+    [[nodiscard]] QMatrix4x4 matrix(std::size_t element) const;
+
+private:
+    void applySparse(File& file, const QJsonObject& sparse, const QJsonObject& accessor);
+
+    std::size_t m_width;
+    std::vector<float> m_values;
+};
+
+/// `value` as an index below `count`; throws `BundleError` when it is none. A float holds every
+/// whole number up to 2^24 exactly, which is more than any count that passes the limits.
+[[nodiscard]] std::uint32_t asIndex(float value, std::size_t count);
+
+} // namespace orbicard::gltf

@@ -1,0 +1,78 @@
+#include "platform/scene/bundle/gltf/Readers.h"
+
+namespace orbicard::gltf {
+namespace {
+
+Texture::Wrap readWrap(const QJsonValue& mode)
+{
+    constexpr int clampToEdge = 33071;
+    constexpr int mirroredRepeat = 33648;
+    if (mode == clampToEdge)
+        return Texture::Wrap::Clamp;
+    return mode == mirroredRepeat ? Texture::Wrap::Mirror : Texture::Wrap::Repeat;
+}
+
+Texture readTexture(const File& file, const std::vector<QImage>& images, const QJsonValue& use)
+{
+    constexpr int nearest = 9728;
+    constexpr int linear = 9729;
+
+    if (use.isUndefined())
+        return {};
+    const QJsonObject texture = file.entry("textures", use["index"]);
+    const auto source = file.optionalIndex("images", texture["source"]);
+    // Only the first set of coordinates is read; no texture is better than a misplaced one.
+    if (!source || wholeNumber(use["texCoord"], 0) != 0)
+        return {};
+    require(!images[*source].isNull(), "a texture is not PNG or JPEG");
+    const QJsonObject sampler =
+        texture.contains("sampler") ? file.entry("samplers", texture["sampler"]) : QJsonObject();
+    return {.image = images[*source],
+            .wrapU = readWrap(sampler["wrapS"]),
+            .wrapV = readWrap(sampler["wrapT"]),
+            .isSmooth = sampler["magFilter"] != nearest,
+            .hasMipmaps = sampler["minFilter"] != nearest && sampler["minFilter"] != linear};
+}
+
+Material::Alpha readAlpha(const QJsonValue& mode)
+{
+    if (mode == "BLEND")
+        return Material::Alpha::Blend;
+    return mode == "MASK" ? Material::Alpha::Cutout : Material::Alpha::Opaque;
+}
+
+Material readMaterial(const File& file, const std::vector<QImage>& images, const QJsonObject& json)
+{
+    const auto texture = [&](const QJsonValue& use) { return readTexture(file, images, use); };
+    const QJsonObject pbr = record(json["pbrMetallicRoughness"]);
+    const auto colour = numbers<4>(pbr["baseColorFactor"], {1, 1, 1, 1});
+    const auto emission = numbers<3>(json["emissiveFactor"], {0, 0, 0});
+    return {.colour = {colour[0], colour[1], colour[2], colour[3]},
+            .mainTexture = texture(pbr["baseColorTexture"]),
+            .alpha = readAlpha(json["alphaMode"]),
+            .alphaCutoff = number(json["alphaCutoff"], 0.5F),
+            .isDoubleSided = json["doubleSided"].toBool(),
+            .hasSideBySideMatte = json["extras"]["sideBySideMatte"].toBool(),
+            .isLit = !json["extensions"]["KHR_materials_unlit"].isObject(),
+            .metallic = number(pbr["metallicFactor"], 1),
+            .roughness = number(pbr["roughnessFactor"], 1),
+            .emission = {emission[0], emission[1], emission[2]},
+            .metallicRoughnessTexture = texture(pbr["metallicRoughnessTexture"]),
+            .normalTexture = texture(json["normalTexture"]),
+            .normalScale = number(json["normalTexture"]["scale"], 1),
+            .occlusionTexture = texture(json["occlusionTexture"]),
+            .occlusionStrength = number(json["occlusionTexture"]["strength"], 1),
+            .emissionTexture = texture(json["emissiveTexture"])};
+}
+
+} // namespace
+
+std::vector<Material> readMaterials(const File& file, const std::vector<QImage>& images)
+{
+    std::vector<Material> materials;
+    for (const QJsonObject& material : file.all("materials"))
+        materials.push_back(readMaterial(file, images, material));
+    return materials;
+}
+
+} // namespace orbicard::gltf

@@ -1,0 +1,158 @@
+#include "platform/scene/Handedness.h"
+#include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/gltf/Accessor.h"
+#include "platform/scene/bundle/gltf/Readers.h"
+
+#include <numeric>
+
+namespace orbicard::gltf {
+namespace {
+
+using Vertex = Mesh::Vertex;
+using Indices = std::vector<std::uint32_t>;
+
+enum Mode { Triangles = 4, TriangleStrip, TriangleFan };
+
+std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes)
+{
+    const Accessor positions(file, attributes["POSITION"], 3);
+    file.spend(qint64(positions.size() * sizeof(Vertex)));
+    std::vector<Vertex> vertices(positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i].position = withZReversed(positions.vector(i).toVector3D());
+
+    const auto read = [&](const char* name, int narrowest, int widest, auto store) {
+        if (!attributes.contains(name))
+            return;
+        const Accessor values(file, attributes[name], narrowest, widest);
+        require(values.size() == vertices.size(), "a mesh's attributes differ in length");
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            store(vertices[i], values.vector(i));
+    };
+    read("NORMAL", 3, 3, [](Vertex& vertex, QVector4D value) {
+        vertex.normal = withZReversed(value.toVector3D());
+    });
+    read("TEXCOORD_0", 2, 2, [](Vertex& vertex, QVector4D uv) { vertex.uv = uv.toVector2D(); });
+    read("COLOR_0", 3, 4, [](Vertex& vertex, QVector4D colour) { vertex.colour = colour; });
+    read("WEIGHTS_0", 4, 4, [](Vertex& vertex, QVector4D weights) {
+        if (const float sum = QVector4D::dotProduct(weights, {1, 1, 1, 1}); sum > 0)
+            vertex.weights = weights / sum;
+    });
+    read("JOINTS_0", 4, 4, [](Vertex& vertex, QVector4D joints) {
+        for (int i = 0; i < 4; ++i) {
+            if (vertex.weights[i] != 0)
+                vertex.joints[i] = std::int32_t(asIndex(joints[i], BundleLimits::jointsPerSkin));
+        }
+    });
+    return vertices;
+}
+
+Indices readCorners(File& file, const QJsonValue& reference, std::size_t vertexCount)
+{
+    if (reference.isUndefined()) {
+        Indices corners(vertexCount);
+        std::iota(corners.begin(), corners.end(), 0);
+        return corners;
+    }
+    const Accessor values(file, reference, 1);
+    Indices corners(values.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = asIndex(values.scalar(i), vertexCount);
+    return corners;
+}
+
+Indices toTriangles(File& file, Indices corners, int mode)
+{
+    if (mode == Triangles) {
+        corners.resize(corners.size() / 3 * 3);
+        return corners;
+    }
+    file.spend(qint64(3 * corners.size() * sizeof(std::uint32_t)));
+    Indices triangles;
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        std::array triangle{corners[mode == TriangleFan ? 0 : i - 2], corners[i - 1], corners[i]};
+        if (mode == TriangleStrip && i % 2 == 1)
+            std::swap(triangle[0], triangle[1]);
+        triangles.insert(triangles.end(), triangle.begin(), triangle.end());
+    }
+    return triangles;
+}
+
+/// Gives each triangle vertices of its own, with the normal of its face.
+Mesh::Part withFlatNormals(File& file, const Mesh::Part& part)
+{
+    file.spend(qint64(part.indices.size() * sizeof(Vertex)));
+    Mesh::Part flat;
+    for (std::size_t first = 0; first < part.indices.size(); first += 3) {
+        const auto corner = [&](std::size_t i) { return part.vertices[part.indices[first + i]]; };
+        // Space is left-handed, so the cross product of an anticlockwise face points backwards.
+        const QVector3D normal =
+            -QVector3D::normal(corner(0).position, corner(1).position, corner(2).position);
+        for (std::size_t i = 0; i < 3; ++i) {
+            flat.indices.push_back(std::uint32_t(flat.vertices.size()));
+            flat.vertices.emplace_back(corner(i)).normal = normal;
+        }
+    }
+    return flat;
+}
+
+BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
+{
+    BundleContents::ShadedMesh shaded;
+    std::vector<Mesh::Part> parts;
+    for (const QJsonValue primitive : list(json["primitives"])) {
+        const int mode = wholeNumber(primitive["mode"], Triangles);
+        const QJsonObject attributes = record(primitive["attributes"]);
+        if (mode < Triangles || mode > TriangleFan || !attributes.contains("POSITION"))
+            continue;
+
+        Mesh::Part part{.vertices = readVertices(file, attributes)};
+        part.indices =
+            toTriangles(file, readCorners(file, primitive["indices"], part.vertices.size()), mode);
+        if (part.indices.empty())
+            continue;
+        parts.push_back(attributes.contains("NORMAL") ? std::move(part)
+                                                      : withFlatNormals(file, part));
+        shaded.materials.push_back(file.optionalIndex("materials", primitive["material"]));
+    }
+    shaded.mesh = std::make_shared<Mesh>(std::move(parts));
+    return shaded;
+}
+
+BundleContents::Skin readSkin(File& file, const QJsonObject& json)
+{
+    const QJsonArray joints = list(json["joints"]);
+    require(joints.size() <= BundleLimits::jointsPerSkin, "a skin has too many joints");
+    file.spend(joints.size() * qint64(sizeof(BundleContents::Joint)));
+    BundleContents::Skin skin;
+    for (const QJsonValue joint : joints)
+        skin.push_back({file.index("nodes", joint), {}});
+
+    if (json.contains("inverseBindMatrices")) {
+        const Accessor matrices(file, json["inverseBindMatrices"], 16);
+        require(matrices.size() >= skin.size(), "a skin lacks bind matrices");
+        for (std::size_t i = 0; i < skin.size(); ++i)
+            skin[i].inverseBindMatrix = withZReversed(matrices.matrix(i));
+    }
+    return skin;
+}
+
+} // namespace
+
+std::vector<BundleContents::ShadedMesh> readMeshes(File& file)
+{
+    std::vector<BundleContents::ShadedMesh> meshes;
+    for (const QJsonObject& mesh : file.all("meshes"))
+        meshes.push_back(readMesh(file, mesh));
+    return meshes;
+}
+
+std::vector<BundleContents::Skin> readSkins(File& file)
+{
+    std::vector<BundleContents::Skin> skins;
+    for (const QJsonObject& skin : file.all("skins"))
+        skins.push_back(readSkin(file, skin));
+    return skins;
+}
+
+} // namespace orbicard::gltf

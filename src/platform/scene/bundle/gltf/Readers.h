@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/bundle/BundleContents.h"
+#include "platform/scene/bundle/gltf/File.h"
+
+/// Each reads and checks one list of a file, turning it into the scene's axes, or throws
+/// `BundleError`. An entry keeps its index.
+namespace orbicard::gltf {
+
+[[nodiscard]] std::vector<QImage> readImages(File& file);
+[[nodiscard]] std::vector<SoundClipPtr> readSounds(File& file);
+[[nodiscard]] std::vector<Material> readMaterials(const File& file,
+                                                  const std::vector<QImage>& images);
+[[nodiscard]] std::vector<BundleContents::ShadedMesh> readMeshes(File& file);
+[[nodiscard]] std::vector<BundleContents::Skin> readSkins(File& file);
+[[nodiscard]] std::vector<MotionPtr> readMotions(File& file);
+
+/// `contents` has its meshes and skins already.
+[[nodiscard]] std::vector<BundleContents::Node> readNodes(const File& file,
+                                                          const BundleContents& contents);
+
+/// The top nodes of the default scene, below which `nodes` form trees of bounded depth.
+[[nodiscard]] std::vector<int> readScene(const File& file,
+                                         const std::vector<BundleContents::Node>& nodes);
+
+} // namespace orbicard::gltf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/scene/content/Bounds.h"
+
+#include <QSizeF>
+#include <QVector2D>
+#include <QVector4D>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orbicard {
+
+class Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Triangles, in parts that each take one material. It never changes, so objects share it.
+class Mesh {
+public:
+    struct Vertex {
+        QVector3D position;
+        QVector3D normal;
+        QVector2D uv;
+        QVector4D colour{1, 1, 1, 1};
+        /// Indices into the joints of a skin, and their shares, which add up to 1.
+        std::array<std::int32_t, 4> joints{};
+        QVector4D weights{1, 0, 0, 0};
+    };
+
+    struct Part {
+        std::vector<Vertex> vertices;
+        /// Three to a triangle, which runs anticlockwise when seen from its front.
+        std::vector<std::uint32_t> indices;
+    };
+
+    explicit Mesh(std::vector<Part> parts);
+
+    /// A rectangle about the origin in the xy plane, facing the camera (−z), its picture upright.
+    [[nodiscard]] static MeshPtr rectangle(QSizeF size);
+
+    [[nodiscard]] const std::vector<Part>& parts() const { return m_parts; }
+    [[nodiscard]] const Bounds& bounds() const { return m_bounds; }
+    /// How many joints a skin must have to serve this mesh.
+    [[nodiscard]] int jointsNeeded() const { return m_jointsNeeded; }
+
+private:
+    std::vector<Part> m_parts;
+    Bounds m_bounds;
+    int m_jointsNeeded = 0;
+};
+
+} // namespace orbicard
