@@ -12,7 +12,7 @@ namespace orbicard::Brisma::inline Utility {
 class AESHelper {
 public:
     /// The initialisation vector, 16 bytes. A setting: set it once, before first use.
-    static inline QByteArray Keys;
+    static QByteArray Keys;
 
     /// Raises std::invalid_argument for an absent text, a key that is not ASCII or a bad vector.
     static QString Encrypt(const QString& encryptString, const QString& encryptKey);

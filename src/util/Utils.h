@@ -192,6 +192,26 @@ public:
     /// Undoes `StrEncrypt`.
     static QString StrNcy(const QString& Input);
 
+    // ---- HTTP (UtilsHttp.cpp) ----
+    // These block. They raise std::runtime_error for no answer, a time-out, a refused certificate,
+    // an error status or a file that cannot be written, and then leave an existing file as it was.
+
+    /// Posts an encoded form and returns the trimmed answer, within 10 s.
+    static QString HttpPost(const QString& url, const QString& param);
+    /// The rule by which the HTTP layer accepts a server's certificate (DER): only when the
+    /// standard validation of it and its chain reported no errors.
+    static bool CheckValidationResult(const void* sender, const QByteArray& certificate,
+                                      const QByteArrayList& chain, const QStringList& errors);
+    /// The answer as it is, within 15 s. A redirect is not followed but gives its own body.
+    static QString HttpGet(const QString& url);
+    /// Downloads into the file `savePath` + `fileName`, creating the folders.
+    static bool DownFile(const QString& orgUrl, const QString& savePath, const QString& fileName);
+    /// The page decoded with a named encoding such as "GBK".
+    static QString GetPageContent(const QUrl& Url, const QByteArray& encoding);
+    /// Saves a UTF-8 page as `strsavepath` + `strfilename`, between a byte-order mark and an LF.
+    static bool CreateHTMLPage(const QString& strsavepath, const QString& strhttpurl,
+                               const QString& strfilename);
+
     // ---- Dates (UtilsDates.cpp) ----
     // Dates are local clock readings in the years 1 to 9999. A text that is no date raises
     // FormatError; detail/ClockReading.h lists the texts and the pattern letters.

@@ -1,4 +1,5 @@
 #include "util/Utils.h"
+#include "util/detail/FileErrors.h"
 #include "util/detail/Texts.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@ namespace orbicard::Brisma::inline Utility {
 namespace {
 
 constexpr qint64 chunkBytes = 64 * 1024;
-
-void raiseUnless(bool succeeded, const QFileDevice& file)
-{
-    if (!succeeded)
-        throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
-}
 
 void requireFile(const QString& path, const QString& remark = {})
 {

@@ -24,8 +24,9 @@ bool Validator::IsNumeric(const AnyText& expression)
 {
     static const Pattern form("^-?[0-9]*[.]?[0-9]*$");
     const QString& text = expression.text();
-    const qsizetype longest = text.startsWith("-1") ? 11 : text.startsWith(u'1') ? 10 : 9;
-    return !text.isEmpty() && text.size() <= longest && form.matches(text);
+    const bool fits = text.size() <= 9 || (text.size() == 10 && text.startsWith(u'1')) ||
+                      (text.size() == 11 && text.startsWith("-1"));
+    return !text.isEmpty() && fits && form.matches(text);
 }
 
 bool Validator::IsDouble(const AnyText& expression)

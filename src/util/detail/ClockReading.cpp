@@ -1,5 +1,6 @@
 #include "util/detail/ClockReading.h"
 
+#include "platform/core/Clock.h"
 #include "util/detail/Texts.h"
 
 #include <QLocale>
@@ -29,11 +30,6 @@ QDateTime zoneless(ClockReading reading)
 {
     return QDateTime::fromMSecsSinceEpoch(floor<milliseconds>(reading).time_since_epoch().count(),
                                           Qt::UTC);
-}
-
-ClockReading localReading(QDateTime instant, Ticks fraction)
-{
-    return toReading(instant.toLocalTime()) + fraction;
 }
 
 QDate parseDate(const QRegularExpressionMatch& match)
@@ -104,9 +100,7 @@ QString formatField(ClockReading reading, QChar letter, qsizetype count)
 
 ClockReading readingNow()
 {
-    const auto now = system_clock::now().time_since_epoch();
-    const auto whole = floor<seconds>(now);
-    return localReading(QDateTime::fromSecsSinceEpoch(whole.count()), floor<Ticks>(now - whole));
+    return toReading(Clock::now().toLocalTime());
 }
 
 ClockReading toReading(const QDateTime& dateTime)
@@ -136,14 +130,14 @@ ClockReading addChecked(ClockReading reading, seconds span)
 std::optional<ClockReading> parseReading(const QString& text)
 {
     static const QRegularExpression form(
-        R"((?xiJ) ^ (?=\d)
-        (?: (?: (?<year>\d{4}) [-/.年] (?<month>\d\d?) [-/.月] (?<day>\d\d?) 日?
-              | (?<month>\d\d?) / (?<day>\d\d?) / (?<year>\d{4}) ) (?: T | \s++ | $ ) )?
+        R"((?xi) ^ (?=\d)
+        (?: (?<year>\d{4}) [-/.年] (?<month>\d\d?) [-/.月] (?<day>\d\d?) 日? (?: T | \s++ | $ ) )?
         (?: (?<hour>\d\d?) : (?<minute>\d\d?) (?: : (?<second>\d\d?) (?: [.:] (?<fraction>\d++) )? )?
             (?: \s*+ (?<half>[AP])M )?
             (?: \s*+ (?<zone> Z | [-+] (?<zoneHour>0\d|1[0-4]) :? (?<zoneMinute>[0-5]\d) ) )? )? $)");
+    static const QRegularExpression yearLast(R"(^(\d\d?/\d\d?)/(\d{4})\b)");
 
-    const QString trimmed = text.trimmed();
+    const QString trimmed = text.trimmed().replace(yearLast, R"(\2/\1)");
     const QRegularExpressionMatch match = form.match(trimmed);
     QDateTime parsed;
     Ticks fraction{};

@@ -2,29 +2,18 @@
 
 #include "util/detail/Texts.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <stdexcept>
 
 namespace orbicard::Brisma::inline Utility {
 
-namespace {
-
-template <typename Converter>
-Converter gbkConverter()
-{
-    Converter converter("GBK", Converter::Flag::Stateless);
-    if (!converter.isValid())
-        throw std::runtime_error("This build of Qt has no GBK codec");
-    return converter;
-}
-
-} // namespace
-
 QByteArray toGbk(QStringView text)
 {
-    auto encoder = gbkConverter<QStringEncoder>();
+    QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid())
+        throw std::runtime_error("This build of Qt has no GBK codec");
+
     QByteArray bytes;
     // Unit by unit, since the codec drops invisible characters and joins surrogate pairs.
     for (const QChar& unit : text) {
@@ -41,7 +30,7 @@ QByteArray toGbk(QStringView text)
 
 QString fromGbk(const QByteArray& bytes)
 {
-    return present(gbkConverter<QStringDecoder>()(bytes));
+    return decodeDocument(bytes, "GBK");
 }
 
 } // namespace orbicard::Brisma::inline Utility

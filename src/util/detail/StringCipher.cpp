@@ -3,6 +3,8 @@
 #include "util/Utils.h"
 #include "util/detail/Texts.h"
 
+#include <QStringDecoder>
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
@@ -47,8 +49,10 @@ QString StringCipher::decrypt(const QString& base64, const QString& key) const
 {
     const auto decoded = QByteArray::fromBase64Encoding(base64.simplified().remove(u' ').toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
+    using Flag = QStringDecoder::Flag;
+    QStringDecoder utf8(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom);
     try {
-        return decoded ? decodeUtf8(transform(*decoded, key, Direction::Decrypt)) : "";
+        return decoded ? present(utf8(transform(*decoded, key, Direction::Decrypt))) : "";
     } catch (const std::exception&) {
         return "";
     }

@@ -39,10 +39,11 @@ QString shiftUnits(QString text, int step)
     return text;
 }
 
-QString decodeUtf8(const QByteArray& bytes)
+QString decodeDocument(const QByteArray& bytes, const QByteArray& encoding)
 {
-    using Flag = QStringDecoder::Flag;
-    QStringDecoder decoder(QStringDecoder::Utf8, Flag::Stateless | Flag::ConvertInitialBom);
+    QStringDecoder decoder(encoding.constData(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        throw std::invalid_argument("Unknown encoding " + encoding.toStdString());
     return present(decoder(bytes));
 }
 

@@ -23,7 +23,8 @@ QString slice(const QString& text, qsizetype start, qsizetype count);
 /// `text` with `step` added to every UTF-16 unit, modulo 65536.
 QString shiftUnits(QString text, int step);
 
-/// Decodes UTF-8 that arrived whole; malformed bytes become U+FFFD, a leading U+FEFF stays.
-QString decodeUtf8(const QByteArray& bytes);
+/// Decodes a whole document, less its byte-order mark; malformed bytes become U+FFFD. Raises
+/// std::invalid_argument for an encoding that is not known.
+QString decodeDocument(const QByteArray& bytes, const QByteArray& encoding = "UTF-8");
 
 } // namespace orbicard::Brisma::inline Utility
