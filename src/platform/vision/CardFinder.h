@@ -8,7 +8,9 @@
 
 namespace orbicard {
 
+namespace tracking {
 class Detector;
+}
 
 /// Tells which of a fixed set of cards a single picture shows, as a recognition service must.
 /// Any number of threads may call `find` at once.
@@ -21,7 +23,7 @@ public:
     std::optional<ImageTarget> find(const QImage& picture) const;
 
 private:
-    std::unique_ptr<const Detector> m_detector;
+    std::unique_ptr<const tracking::Detector> m_detector;
 };
 
 } // namespace orbicard

@@ -10,7 +10,9 @@ class QImage;
 
 namespace orbicard {
 
+namespace tracking {
 struct TargetData;
+}
 
 /// A card that can be recognised and tracked: its identity, picture and features.
 /// Immutable, so copies are cheap and any thread may use one. Where a factory fails, it gives none
@@ -37,15 +39,15 @@ public:
     double height() const;
 
     /// For the tracker's own use.
-    const TargetData& data() const { return *m_data; }
+    const tracking::TargetData& data() const { return *m_data; }
 
     /// Whether both are copies of one target.
     bool operator==(const ImageTarget&) const = default;
 
 private:
-    explicit ImageTarget(TargetData data);
+    explicit ImageTarget(tracking::TargetData data);
 
-    std::shared_ptr<const TargetData> m_data;
+    std::shared_ptr<const tracking::TargetData> m_data;
 };
 
 } // namespace orbicard

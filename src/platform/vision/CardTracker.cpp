@@ -1,0 +1,138 @@
+#include "platform/vision/CardTracker.h"
+
+#include "platform/vision/tracking/Follower.h"
+#include "platform/vision/tracking/LensEstimator.h"
+#include "platform/vision/tracking/PoseFilter.h"
+
+#include <QImage>
+
+namespace orbicard {
+
+using namespace tracking;
+
+namespace {
+
+/// The camera's y axis points down and the scene's up.
+CardSighting inSceneSpace(const ImageTarget& target, const Pose& pose, const Lens& lens)
+{
+    const auto flip = cv::Matx33d::diag({1, -1, 1});
+    const cv::Matx33f rotation = flip * pose.rotation * flip;
+    const cv::Vec3f position = flip * pose.position;
+    CardSighting sighting{
+        .target = target,
+        .position = {position[0], position[1], position[2]},
+        .rotation = QQuaternion::fromRotationMatrix(QMatrix3x3(rotation.val)).normalized()};
+    std::ranges::transform(cardCorners(target.height(), pose.homography(lens)),
+                           sighting.corners.begin(),
+                           [](const cv::Vec2d& corner) { return QPointF(corner[0], corner[1]); });
+    return sighting;
+}
+
+} // namespace
+
+struct CardTracker::State {
+    struct Card {
+        Follower follower;
+        PoseFilter filter;
+    };
+
+    const Detector& detector()
+    {
+        return builtDetector ? *builtDetector : builtDetector.emplace(targets);
+    }
+
+    std::optional<Alignment> locate(const Pyramid& frame);
+
+    std::vector<ImageTarget> targets;
+    /// Built when first needed, as targets tend to arrive many at a time.
+    std::optional<Detector> builtDetector;
+    double nominalFieldOfView = defaultFieldOfView;
+    /// The one that the last frame was measured with.
+    double fieldOfView = defaultFieldOfView;
+    std::optional<LensEstimator> optics;
+    std::optional<Card> card;
+};
+
+/// Leaves the card that the alignment belongs to in `card`.
+std::optional<Alignment> CardTracker::State::locate(const Pyramid& frame)
+{
+    if (card && card->follower.hasGivenUp())
+        card.reset();
+    auto followed = card ? card->follower.follow(frame) : std::nullopt;
+    if (card && !card->follower.isInDoubt())
+        return followed;
+
+    auto detected = detector().detect(frame);
+    if (!detected || (followed && followed->agreement >= detected->alignment.agreement))
+        return followed;
+    if (followed && detected->target == card->follower.target())
+        card->follower.correct(detected->alignment.homography);
+    else
+        card.emplace(Follower(*detected));
+    return std::move(detected->alignment);
+}
+
+CardTracker::CardTracker() : m_state(std::make_unique<State>()) {}
+
+CardTracker::~CardTracker() = default;
+
+void CardTracker::add(const ImageTarget& target)
+{
+    m_state->builtDetector.reset();
+    m_state->targets.push_back(target);
+}
+
+void CardTracker::remove(const ImageTarget& target)
+{
+    m_state->builtDetector.reset();
+    std::erase(m_state->targets, target);
+    if (m_state->card && m_state->card->follower.target() == target)
+        m_state->card.reset();
+}
+
+void CardTracker::restart(double fieldOfView)
+{
+    m_state->nominalFieldOfView = m_state->fieldOfView = fieldOfView;
+    m_state->optics.reset();
+    m_state->card.reset();
+}
+
+std::optional<CardSighting> CardTracker::track(const QImage& picture)
+{
+    State& state = *m_state;
+    const Pyramid frame(greyPixels(picture));
+    if (frame.size().empty())
+        return std::nullopt;
+    if (!state.optics || state.optics->lens().frame != frame.size()) {
+        state.optics.emplace(Lens::withFieldOfView(frame.size(), state.nominalFieldOfView));
+        state.card.reset();
+    }
+    state.fieldOfView = state.optics->lens().fieldOfView();
+
+    const auto alignment = state.locate(frame);
+    if (!alignment)
+        return std::nullopt;
+    auto& [follower, filter] = *state.card;
+    const ImageTarget& target = follower.target();
+    const Lens lens = state.optics->lens();
+    const auto fit = fitPose(*alignment, target.height(), lens, filter.pose());
+    if (!fit)
+        return std::nullopt;
+    // A pose has fewer freedoms than a homography, so a small part of the card pins it down better.
+    if (!alignment->provesCard())
+        follower.correct(fit->pose.homography(lens));
+    state.optics->learn(*alignment, *fit);
+    return inSceneSpace(target, filter.update(*fit, target.height(), lens), lens);
+}
+
+double CardTracker::fieldOfView() const
+{
+    return m_state->fieldOfView;
+}
+
+void CardTracker::useOneThread()
+{
+    cv::setNumThreads(0);
+}
+
+} // namespace orbicard

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/vision/tracking/Geometry.h"
+
+#include <vector>
+
+namespace orbicard::tracking {
+
+/// A point of the card, and where the frame shows it.
+struct Correspondence {
+    cv::Vec2d onCard;
+    cv::Vec2d inFrame;
+    /// The inverse covariance of `inFrame`.
+    cv::Matx22d information;
+};
+
+/// A card's picture laid on a frame, with the evidence that it belongs there.
+struct Alignment {
+    Homography homography;
+    /// The path, in frame pixels, along which the card moved during the exposure.
+    cv::Vec2d blur;
+    /// The patches that look right and lie right.
+    std::vector<Correspondence> points;
+    /// Their share of the detail that should be in view.
+    double agreement = 0;
+    /// Their share of the detail inside their own outline. A hand covers a card from one side and
+    /// leaves this high; another card of the same series agrees all round the border and not within.
+    double solidity = 0;
+    /// How many patches they would be if none overlapped.
+    double evidence = 0;
+
+    /// Enough to believe in a card that nothing led us to expect.
+    bool provesCard() const { return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8; }
+    /// Enough to go on following a card.
+    bool keepsCard() const { return agreement >= 0.25 && solidity >= 0.45 && evidence >= 4; }
+};
+
+} // namespace orbicard::tracking

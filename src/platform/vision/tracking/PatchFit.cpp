@@ -1,0 +1,132 @@
+#include "platform/vision/tracking/PatchFit.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace orbicard::tracking {
+namespace {
+
+constexpr std::size_t leastPatches = 5;
+constexpr double usableCorrelation = 0.5;
+constexpr double agreeingCorrelation = 0.7;
+/// In the overlay's pixels.
+constexpr double agreeingMiss = 0.8;
+
+struct Measurement {
+    cv::Vec2d centre;
+    /// Faint patches drown in a camera's noise, so their failing says less.
+    double importance;
+    std::optional<Patch::Location> location;
+    bool agrees = false;
+
+    /// How far the patch was found from `shift`, not counting any slide along an edge.
+    double missFrom(const cv::Vec2d& shift) const
+    {
+        const cv::Vec2d miss = location->shift - shift;
+        const cv::Matx22d& information = location->information;
+        return std::sqrt(miss.dot(information * miss) / cv::norm(information));
+    }
+};
+
+std::vector<Measurement> measure(const Overlay& overlay, const std::vector<Patch>& patches)
+{
+    constexpr double faintContrast = 5;
+    std::vector<Measurement> measurements;
+    measurements.reserve(patches.size());
+    for (const Patch& patch : patches) {
+        auto location = patch.locate(overlay.seen());
+        if (location && location->correlation < usableCorrelation)
+            location.reset();
+        const double importance = 1 / (1 + std::pow(faintContrast / patch.contrast(), 2));
+        measurements.push_back({patch.centre(), importance, location});
+    }
+    return measurements;
+}
+
+/// The small homography that explains the shifts, by least squares that drop outliers step by step.
+Homography fitMotion(const std::vector<Measurement>& measurements, cv::Size overlaySize)
+{
+    using Parameters = cv::Vec<double, 8>;
+    const double radius = std::max(overlaySize.width, overlaySize.height) / 2.0;
+    const cv::Vec2d middle(overlaySize.width / 2.0, overlaySize.height / 2.0);
+    // What the patches leave open, as when they lie in a row, stays as it was expected.
+    const auto inertia = cv::Matx<double, 8, 8>::diag({0.05, 0.05, 0.01, 0.05, 0.05, 0.01, 0.3, 0.3});
+
+    Parameters p;
+    for (const double cutOff : {5.0, 3.0, 2.0, 1.3, 1.0}) {
+        cv::Matx<double, 8, 8> normal = inertia;
+        Parameters sums;
+        for (const Measurement& measurement : measurements) {
+            if (!measurement.location)
+                continue;
+            const auto [x, y] = ((measurement.centre - middle) / radius).val;
+            const cv::Matx<double, 2, 8> effect{x, y, 1, 0, 0, 0, -x * x, -x * y,
+                                                0, 0, 0, x, y, 1, -x * y, -y * y};
+            const double miss = measurement.missFrom(effect * p) / cutOff;
+            if (miss >= 1)
+                continue;
+            const double trust = (1 - miss * miss) * (1 - miss * miss);
+            const auto weighted = effect.t() * (measurement.location->information * trust);
+            normal += weighted * effect;
+            sums += weighted * measurement.location->shift;
+        }
+        p = normal.solve(sums, cv::DECOMP_CHOLESKY);
+    }
+    p /= radius;
+    const Homography normalised(1 + p[0], p[1], p[2], p[3], 1 + p[4], p[5], p[6], p[7], 1);
+    const Homography toOverlay = affine(cv::Matx22d::eye() * radius, middle);
+    return toOverlay * normalised * toOverlay.inv();
+}
+
+void weighEvidence(const std::vector<Measurement>& measurements, cv::Size overlaySize,
+                   Alignment& alignment)
+{
+    std::vector<cv::Point> agreeing, outline;
+    cv::Mat covered = cv::Mat::zeros(overlaySize, CV_8U);
+    for (const Measurement& measurement : measurements) {
+        if (!measurement.agrees)
+            continue;
+        const cv::Point topLeft(cv::Point2d(measurement.centre - cv::Vec2d::all(Patch::halfSpan)));
+        agreeing.push_back(topLeft);
+        cv::rectangle(covered, cv::Rect(topLeft, cv::Size(Patch::side, Patch::side)), 1, cv::FILLED);
+    }
+    cv::convexHull(agreeing, outline);
+
+    double all = 0, enclosed = 0, agreed = 0;
+    for (const Measurement& measurement : measurements) {
+        const cv::Point2d topLeft(measurement.centre - cv::Vec2d::all(Patch::halfSpan));
+        all += measurement.importance;
+        if (measurement.agrees)
+            agreed += measurement.importance;
+        if (measurement.agrees || cv::pointPolygonTest(outline, topLeft, false) >= 0)
+            enclosed += measurement.importance;
+    }
+    alignment.agreement = agreed / all;
+    alignment.solidity = agreed / enclosed;
+    alignment.evidence = double(cv::countNonZero(covered)) / Patch::area;
+}
+
+} // namespace
+
+std::optional<Alignment> fitPatches(const Overlay& overlay, const cv::Vec2d& blur, int patchCount)
+{
+    std::vector<Measurement> measurements = measure(overlay, overlay.patches(blur, patchCount));
+    const Homography motion = fitMotion(measurements, overlay.seen().size());
+
+    Alignment alignment{overlay.placement() * motion * overlay.toCard().inv(), blur};
+    for (Measurement& measurement : measurements) {
+        const auto& [centre, importance, location, agrees] = measurement;
+        measurement.agrees = location && location->correlation >= agreeingCorrelation &&
+                             measurement.missFrom(map(motion, centre) - centre) <= agreeingMiss;
+        if (agrees) {
+            alignment.points.push_back(
+                {map(overlay.toCard(), centre), map(overlay.placement(), centre + location->shift),
+                 location->information * (1 / (overlay.step() * overlay.step()))});
+        }
+    }
+    if (alignment.points.size() < leastPatches)
+        return std::nullopt;
+    weighEvidence(measurements, overlay.seen().size(), alignment);
+    return alignment;
+}
+
+} // namespace orbicard::tracking
