@@ -20,7 +20,7 @@ public:
     ~CardFinder();
 
     /// The picture may have any size and format.
-    std::optional<ImageTarget> find(const QImage& picture) const;
+    [[nodiscard]] std::optional<ImageTarget> find(const QImage& picture) const;
 
 private:
     std::unique_ptr<const tracking::Detector> m_detector;

@@ -90,6 +90,11 @@ void CardTracker::remove(const ImageTarget& target)
         m_state->card.reset();
 }
 
+void CardTracker::prepare()
+{
+    m_state->detector();
+}
+
 void CardTracker::restart(double fieldOfView)
 {
     m_state->nominalFieldOfView = m_state->fieldOfView = fieldOfView;

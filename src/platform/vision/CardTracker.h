@@ -18,6 +18,8 @@ public:
 
     void add(const ImageTarget& target);
     void remove(const ImageTarget& target);
+    /// Indexes the targets now; otherwise the first search after a change does.
+    void prepare();
 
     /// Starts afresh for a camera whose vertical field of view is about so many degrees.
     void restart(double fieldOfView);
@@ -28,7 +30,7 @@ public:
 
     /// The vertical field of view, in degrees, that poses are to be drawn with. Few cameras tell
     /// theirs, so the tracker corrects the given one once tilted cards show it to be wrong.
-    double fieldOfView() const;
+    [[nodiscard]] double fieldOfView() const;
 
     /// Keeps image processing on the thread that asks for it, for the whole process.
     static void useOneThread();

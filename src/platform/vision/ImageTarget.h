@@ -29,17 +29,17 @@ public:
     static std::optional<ImageTarget> fromBytes(const QByteArray& bytes, QString* error = nullptr);
     static std::optional<ImageTarget> load(const QString& path, QString* error = nullptr);
 
-    QByteArray toBytes() const;
+    [[nodiscard]] QByteArray toBytes() const;
     /// Writes the whole target-data file or nothing.
     [[nodiscard]] bool save(const QString& path) const;
 
-    const QString& uid() const;
-    const QString& name() const;
+    [[nodiscard]] const QString& uid() const;
+    [[nodiscard]] const QString& name() const;
     /// The card's height where its width is 1.
-    double height() const;
+    [[nodiscard]] double height() const;
 
     /// For the tracker's own use.
-    const tracking::TargetData& data() const { return *m_data; }
+    [[nodiscard]] const tracking::TargetData& data() const { return *m_data; }
 
     /// Whether both are copies of one target.
     bool operator==(const ImageTarget&) const = default;

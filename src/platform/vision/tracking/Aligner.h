@@ -20,19 +20,19 @@ public:
     explicit Aligner(const TargetData& target) : m_target(target), m_picture(target.picture) {}
 
     /// The guess may be off by about a tenth of the card's size.
-    std::optional<Alignment> align(const Pyramid& frame, const Guess& guess) const;
+    [[nodiscard]] std::optional<Alignment> align(const Pyramid& frame, const Guess& guess) const;
 
     /// Shifts the homography to wherever, far around, the frame looks most like the card.
-    std::optional<Homography> sweep(const Pyramid& frame, const Homography& homography) const;
+    [[nodiscard]] std::optional<Homography> sweep(const Pyramid& frame, const Homography& homography) const;
 
 private:
     std::optional<Overlay> overlay(const Pyramid& frame, const Homography& homography,
                                    int level) const;
     std::optional<Homography> alignRoughly(const Pyramid& frame, const Guess& guess,
                                            int level) const;
-    std::optional<Alignment> refine(const Pyramid& frame, Alignment alignment, int level) const;
+    [[nodiscard]] std::optional<Alignment> refine(const Pyramid& frame, Alignment alignment, int level) const;
     /// In frame pixels.
-    double distance(const Homography& first, const Homography& second) const;
+    [[nodiscard]] double distance(const Homography& first, const Homography& second) const;
 
     const TargetData& m_target;
     Pyramid m_picture;

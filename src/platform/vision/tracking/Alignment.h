@@ -30,9 +30,9 @@ struct Alignment {
     double evidence = 0;
 
     /// Enough to believe in a card that nothing led us to expect.
-    bool provesCard() const { return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8; }
+    [[nodiscard]] bool provesCard() const { return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8; }
     /// Enough to go on following a card.
-    bool keepsCard() const { return agreement >= 0.25 && solidity >= 0.45 && evidence >= 4; }
+    [[nodiscard]] bool keepsCard() const { return agreement >= 0.25 && solidity >= 0.45 && evidence >= 4; }
 };
 
 } // namespace orbicard::tracking

@@ -18,19 +18,19 @@ struct Vote {
         : onCard(match.onCard->position), inFrame(match.inFrame.position),
           stretch(match.inFrame.axes * match.onCard->axes.inv()),
           pixel(float(std::sqrt(cv::determinant(match.inFrame.axes)))),
-          weight(1.5f - float(match.distance) / 50)
+          weight(1.5F - float(match.distance) / 50)
     {
     }
 
     bool agreesWith(const Vote& other) const
     {
-        constexpr float stretchTolerance = 0.45f;
-        constexpr float reachTolerance = 0.25f;
+        constexpr float stretchTolerance = 0.45F;
+        constexpr float reachTolerance = 0.25F;
         constexpr float pixelTolerance = 4;
         const cv::Matx22f difference = other.stretch - stretch;
         if (difference.dot(difference) > stretchTolerance * stretchTolerance * stretch.dot(stretch))
             return false;
-        const cv::Vec2f reach = (stretch + other.stretch) * (other.onCard - onCard) * 0.5f;
+        const cv::Vec2f reach = (stretch + other.stretch) * (other.onCard - onCard) * 0.5F;
         return cv::norm(inFrame + reach - other.inFrame) <
                reachTolerance * cv::norm(reach) + pixelTolerance * pixel;
     }

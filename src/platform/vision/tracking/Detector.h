@@ -17,7 +17,7 @@ class Detector {
 public:
     explicit Detector(std::vector<ImageTarget> targets);
 
-    std::optional<Detection> detect(const Pyramid& frame) const;
+    [[nodiscard]] std::optional<Detection> detect(const Pyramid& frame) const;
 
 private:
     std::optional<Detection> confirm(const std::vector<FeatureMatch>& matches,

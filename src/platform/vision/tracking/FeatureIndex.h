@@ -23,7 +23,7 @@ public:
     explicit FeatureIndex(std::span<const ImageTarget> targets);
 
     /// For each feature, its nearest look-alike in each of the few targets that come closest.
-    std::vector<FeatureMatch> match(std::span<const Feature> features) const;
+    [[nodiscard]] std::vector<FeatureMatch> match(std::span<const Feature> features) const;
 
 private:
     /// Bucket `k` is `entries[starts[k]]` up to `entries[starts[k + 1]]`.
@@ -36,8 +36,8 @@ private:
         const Feature* feature;
     };
 
-    std::uint32_t key(const Descriptor& descriptor, std::size_t table) const;
-    void collectNeighbours(const Descriptor& descriptor, std::vector<std::uint32_t>& found) const;
+    [[nodiscard]] std::uint32_t key(const Descriptor& descriptor, std::size_t table) const;
+    [[nodiscard]] void collectNeighbours(const Descriptor& descriptor, std::vector<std::uint32_t>& found) const;
 
     /// Apart from their sources, so that comparing touches as little memory as possible.
     std::vector<Descriptor> m_descriptors;

@@ -9,22 +9,22 @@ class Follower {
 public:
     explicit Follower(const Detection& detection);
 
-    const ImageTarget& target() const { return m_target; }
+    [[nodiscard]] const ImageTarget& target() const { return m_target; }
 
     std::optional<Alignment> follow(const Pyramid& frame);
 
     /// Much less of the card agreed in the last frame than usual. That may be a hand or a jolt, but
     /// also a similar card in its place.
-    bool isInDoubt() const { return m_isInDoubt; }
+    [[nodiscard]] bool isInDoubt() const { return m_isInDoubt; }
     /// The card has been gone too long for its last place to be of use.
-    bool hasGivenUp() const;
+    [[nodiscard]] bool hasGivenUp() const;
 
     /// Takes a better account of the last frame than `follow` gave.
     void correct(const Homography& homography);
 
 private:
-    std::optional<Alignment> bestAlignment(const Pyramid& frame) const;
-    Homography prediction() const;
+    [[nodiscard]] std::optional<Alignment> bestAlignment(const Pyramid& frame) const;
+    [[nodiscard]] Homography prediction() const;
 
     ImageTarget m_target;
     Aligner m_aligner;

@@ -10,7 +10,7 @@ class LensEstimator {
 public:
     explicit LensEstimator(const Lens& nominal) : m_nominal(nominal), m_lens(nominal) {}
 
-    const Lens& lens() const { return m_lens; }
+    [[nodiscard]] const Lens& lens() const { return m_lens; }
 
     /// `fit` was made from `alignment` with the present lens.
     void learn(const Alignment& alignment, const PoseFit& fit);

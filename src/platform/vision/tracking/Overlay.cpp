@@ -22,11 +22,11 @@ int pictureLevelFor(const Homography& pictureFromOverlay, const cv::Vec2d& point
 cv::Mat1f lineKernel(const cv::Vec2d& line)
 {
     const cv::Point centre(cvCeil(std::abs(line[0]) / 2) + 1, cvCeil(std::abs(line[1]) / 2) + 1);
-    cv::Mat1f kernel(2 * centre.y + 1, 2 * centre.x + 1, 0.0f);
+    cv::Mat1f kernel(2 * centre.y + 1, 2 * centre.x + 1, 0.0F);
     const int samples = 2 * cvCeil(2 * cv::norm(line));
     for (int i = 0; i < samples; ++i) {
         const cv::Vec2d at = line * ((i + 0.5) / samples - 0.5);
-        kernel(centre + cv::Point(cvRound(at[0]), cvRound(at[1]))) += 1.0f / float(samples);
+        kernel(centre + cv::Point(cvRound(at[0]), cvRound(at[1]))) += 1.0F / float(samples);
     }
     return kernel;
 }

@@ -14,22 +14,22 @@ public:
     Overlay(const TargetData& target, const Pyramid& picture, const Pyramid& frame,
             const Homography& homography, const VisiblePart& visible, int level);
 
-    const cv::Mat& seen() const { return m_seen; }
+    [[nodiscard]] const cv::Mat& seen() const { return m_seen; }
     /// Smeared along `blur`, which is in frame pixels like everything that callers hold.
-    cv::Mat expected(const cv::Vec2d& blur) const;
+    [[nodiscard]] cv::Mat expected(const cv::Vec2d& blur) const;
 
     /// About `count` patches or fewer, spread over those parts of the card that have detail.
-    std::vector<Patch> patches(const cv::Vec2d& blur, int count) const;
+    [[nodiscard]] std::vector<Patch> patches(const cv::Vec2d& blur, int count) const;
 
     /// Frame pixels to one of the overlay's.
-    double step() const { return m_step; }
+    [[nodiscard]] double step() const { return m_step; }
     /// Takes the overlay's pixels to the frame's.
-    const Homography& placement() const { return m_placement; }
+    [[nodiscard]] const Homography& placement() const { return m_placement; }
     /// Takes the overlay's pixels to card coordinates.
-    const Homography& toCard() const { return m_toCard; }
+    [[nodiscard]] const Homography& toCard() const { return m_toCard; }
 
 private:
-    bool isOnCard(cv::Point topLeft, double clearance) const;
+    [[nodiscard]] bool isOnCard(cv::Point topLeft, double clearance) const;
 
     double m_step;
     double m_cardHeight;

@@ -19,7 +19,7 @@ constexpr Values ramp(bool isAlongX)
 }
 constexpr Values rampX = ramp(true);
 constexpr Values rampY = ramp(false);
-constexpr float rampEnergy = area * (area - 1) / 12.0f;
+constexpr float rampEnergy = area * (area - 1) / 12.0F;
 
 float dot(const Values& first, const Values& second)
 {

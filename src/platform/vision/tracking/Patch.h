@@ -33,20 +33,20 @@ public:
 
     Patch(const cv::Mat& expected, cv::Point topLeft);
 
-    cv::Point topLeft() const { return m_topLeft; }
-    cv::Vec2d centre() const { return {m_topLeft.x + halfSpan, m_topLeft.y + halfSpan}; }
+    [[nodiscard]] cv::Point topLeft() const { return m_topLeft; }
+    [[nodiscard]] cv::Vec2d centre() const { return {m_topLeft.x + halfSpan, m_topLeft.y + halfSpan}; }
     /// The standard deviation, in grey levels.
-    double contrast() const { return std::sqrt(m_energy / area); }
+    [[nodiscard]] double contrast() const { return std::sqrt(m_energy / area); }
 
     /// With the frame at the patch's own place, from -1 to 1.
-    double correlation(const cv::Mat& frame) const;
+    [[nodiscard]] double correlation(const cv::Mat& frame) const;
 
     /// Slides to the best fit nearby, to a fraction of a pixel (Lucas-Kanade).
-    std::optional<Location> locate(const cv::Mat& frame) const;
+    [[nodiscard]] std::optional<Location> locate(const cv::Mat& frame) const;
 
     /// Tries every whole shift. `inverseNorms` holds, for the patch-sized square whose top left is
     /// each pixel of the frame, one over the root of its squared deviations.
-    Scores search(const cv::Mat& frame, const cv::Mat& inverseNorms) const;
+    [[nodiscard]] Scores search(const cv::Mat& frame, const cv::Mat& inverseNorms) const;
 
 private:
     using Values = std::array<float, area>;

@@ -14,8 +14,8 @@ struct Lens {
 
     /// The field of view is vertical and in degrees.
     static Lens withFieldOfView(cv::Size frame, double fieldOfView);
-    double fieldOfView() const;
-    cv::Matx33d matrix() const;
+    [[nodiscard]] double fieldOfView() const;
+    [[nodiscard]] cv::Matx33d matrix() const;
 };
 
 /// Takes card coordinates to the camera's: x right, y down, z ahead.
@@ -23,9 +23,9 @@ struct Pose {
     cv::Matx33d rotation;
     cv::Vec3d position;
 
-    Homography homography(const Lens& lens) const;
+    [[nodiscard]] Homography homography(const Lens& lens) const;
     /// The pose that lies `share` of the way to `other`.
-    Pose towards(const Pose& other, double share) const;
+    [[nodiscard]] Pose towards(const Pose& other, double share) const;
 };
 
 struct PoseFit {

@@ -9,7 +9,7 @@ namespace orbicard::tracking {
 class PoseFilter {
 public:
     const Pose& update(const PoseFit& measured, double cardHeight, const Lens& lens);
-    const std::optional<Pose>& pose() const { return m_pose; }
+    [[nodiscard]] const std::optional<Pose>& pose() const { return m_pose; }
 
 private:
     std::optional<Pose> m_pose;

@@ -33,12 +33,15 @@ cv::Mat greyPixels(const QImage& picture)
         return borrowed(picture, CV_8UC1);
 
     // Qt's own conversion to grey is colour-managed and many times slower.
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 is read as blue, green, red, alpha");
-    const QImage colour = picture.hasAlphaChannel() ? onWhite(picture)
-                                                    : picture.convertToFormat(QImage::Format_RGB32);
+    const bool isBlueFirst =
+        picture.format() == QImage::Format_RGB32 && Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+    const QImage opaque = picture.hasAlphaChannel() ? onWhite(picture) : picture;
+    const QImage colour = isBlueFirst ? opaque : opaque.convertToFormat(QImage::Format_RGBX8888);
     cv::Mat grey;
-    if (!colour.isNull())
-        cv::cvtColor(borrowed(colour, CV_8UC4), grey, cv::COLOR_BGRA2GRAY);
+    if (!colour.isNull()) {
+        cv::cvtColor(borrowed(colour, CV_8UC4), grey,
+                     isBlueFirst ? cv::COLOR_BGRA2GRAY : cv::COLOR_RGBA2GRAY);
+    }
     return grey;
 }
 

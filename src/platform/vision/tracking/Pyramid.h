@@ -18,8 +18,8 @@ class Pyramid {
 public:
     explicit Pyramid(cv::Mat picture) { m_levels.push_back(std::move(picture)); }
 
-    const cv::Mat& level(int index) const;
-    cv::Size size() const { return m_levels.front().size(); }
+    [[nodiscard]] const cv::Mat& level(int index) const;
+    [[nodiscard]] cv::Size size() const { return m_levels.front().size(); }
 
     /// Pixels of level 0 to one pixel of this level.
     static double step(int index) { return std::ldexp(1.0, index); }

@@ -31,7 +31,7 @@ struct TargetData {
     static TargetData fromPicture(const cv::Mat& grey);
 
     /// Takes the picture's pixels to card coordinates.
-    Homography cardFromPicture() const;
+    [[nodiscard]] Homography cardFromPicture() const;
 };
 
 } // namespace orbicard::tracking
