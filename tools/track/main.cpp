@@ -69,8 +69,9 @@ int main(int argc, char** argv)
     const QCommandLineOption fov("fov", "The vertical field of view.", "DEGREES",
                                  QString::number(CardTracker::defaultFieldOfView));
     QCommandLineParser parser;
-    parser.setApplicationDescription("Tracks cards through a folder of frames. Prints for each frame\n"
-                                     "INDEX UID x0 y0 x1 y1 x2 y2 x3 y3 MS, or INDEX - MS.");
+    parser.setApplicationDescription(
+        "Tracks cards through a folder of frames. Prints for each frame\n"
+        "INDEX UID x0 y0 x1 y1 x2 y2 x3 y3 MS, or INDEX - MS.");
     parser.addHelpOption();
     parser.addOptions({targets, frames, fov});
     parser.process(application);

@@ -79,7 +79,8 @@ void CameraSource::pollFeed()
     m_silence += Seconds(FrameLoop::current().dt());
     const QString failure = m_feed->failure();
     if (m_status != Status::Unavailable && (!failure.isEmpty() || m_silence > longestSilence)) {
-        Log::error("The camera cannot be used: " + (failure.isEmpty() ? "no frames come" : failure));
+        Log::error("The camera cannot be used: " +
+                   (failure.isEmpty() ? "no frames come" : failure));
         interrupted.raise();
         setStatus(Status::Unavailable);
     }

@@ -28,7 +28,8 @@ public:
     Event<> found;
     Event<> lost;
 
-    /// Call it once. The object turns inactive until the card is first found, and then stays active.
+    /// Call it once. The object turns inactive until the card is first found, and then stays
+    /// active.
     void attachTo(ImageTracker& tracker);
 
     /// None until it has loaded.

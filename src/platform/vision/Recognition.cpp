@@ -47,10 +47,10 @@ HttpRequest recognitionRequest(const RecognitionSettings& settings, const QImage
         .headers = {{"Content-Type", "image/jpeg"}, {"Authorization", "Bearer " + settings.key}},
         .redirects = Redirects::SameOrigin,
         .maxBodyBytes = longestAnswer};
-    const QImage scaled = std::max(frame.width(), frame.height()) <= longestSide
-                              ? frame
-                              : frame.scaled(longestSide, longestSide, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+    const QImage scaled =
+        std::max(frame.width(), frame.height()) <= longestSide
+            ? frame
+            : frame.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QBuffer jpeg;
     if (scaled.save(&jpeg, "JPEG", jpegQuality))
         request.body = jpeg.data();

@@ -35,7 +35,8 @@ struct RecognitionResult {
 // slow for the main thread.
 
 /// The body stays empty when the frame cannot be encoded.
-[[nodiscard]] HttpRequest recognitionRequest(const RecognitionSettings& settings, const QImage& frame);
+[[nodiscard]] HttpRequest recognitionRequest(const RecognitionSettings& settings,
+                                             const QImage& frame);
 [[nodiscard]] RecognitionResult readRecognition(const HttpResponse& response);
 
 } // namespace orbicard

@@ -23,14 +23,16 @@ public:
     [[nodiscard]] std::optional<Alignment> align(const Pyramid& frame, const Guess& guess) const;
 
     /// Shifts the homography to wherever, far around, the frame looks most like the card.
-    [[nodiscard]] std::optional<Homography> sweep(const Pyramid& frame, const Homography& homography) const;
+    [[nodiscard]] std::optional<Homography> sweep(const Pyramid& frame,
+                                                  const Homography& homography) const;
 
 private:
     std::optional<Overlay> overlay(const Pyramid& frame, const Homography& homography,
                                    int level) const;
     std::optional<Homography> alignRoughly(const Pyramid& frame, const Guess& guess,
                                            int level) const;
-    [[nodiscard]] std::optional<Alignment> refine(const Pyramid& frame, Alignment alignment, int level) const;
+    [[nodiscard]] std::optional<Alignment> refine(const Pyramid& frame, Alignment alignment,
+                                                  int level) const;
     /// In frame pixels.
     [[nodiscard]] double distance(const Homography& first, const Homography& second) const;
 

@@ -24,15 +24,22 @@ struct Alignment {
     /// Their share of the detail that should be in view.
     double agreement = 0;
     /// Their share of the detail inside their own outline. A hand covers a card from one side and
-    /// leaves this high; another card of the same series agrees all round the border and not within.
+    /// leaves this high; another card of the same series agrees all round the border and not
+    /// within.
     double solidity = 0;
     /// How many patches they would be if none overlapped.
     double evidence = 0;
 
     /// Enough to believe in a card that nothing led us to expect.
-    [[nodiscard]] bool provesCard() const { return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8; }
+    [[nodiscard]] bool provesCard() const
+    {
+        return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8;
+    }
     /// Enough to go on following a card.
-    [[nodiscard]] bool keepsCard() const { return agreement >= 0.25 && solidity >= 0.45 && evidence >= 4; }
+    [[nodiscard]] bool keepsCard() const
+    {
+        return agreement >= 0.25 && solidity >= 0.45 && evidence >= 4;
+    }
 };
 
 } // namespace orbicard::tracking

@@ -15,7 +15,8 @@ constexpr std::size_t smallestGroupForPerspective = 10;
 /// One match's opinion of how the card lies in the frame.
 struct Vote {
     explicit Vote(const FeatureMatch& match)
-        : onCard(match.onCard->position), inFrame(match.inFrame.position),
+        : onCard(match.onCard->position),
+          inFrame(match.inFrame.position),
           stretch(match.inFrame.axes * match.onCard->axes.inv()),
           pixel(float(std::sqrt(cv::determinant(match.inFrame.axes)))),
           weight(1.5F - float(match.distance) / 50)
@@ -131,8 +132,8 @@ std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::s
     std::vector<Group> groups;
     for (auto first = matches.begin(); first != matches.end();) {
         const std::size_t target = first->target;
-        const auto last = std::ranges::upper_bound(first, matches.end(), target, {},
-                                                   &FeatureMatch::target);
+        const auto last =
+            std::ranges::upper_bound(first, matches.end(), target, {}, &FeatureMatch::target);
         std::vector<Vote> votes(first, last);
         first = last;
         for (int i = 0; i < groupsPerTarget && votes.size() >= smallestGroup; ++i) {

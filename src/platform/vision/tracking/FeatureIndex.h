@@ -37,7 +37,7 @@ private:
     };
 
     [[nodiscard]] std::uint32_t key(const Descriptor& descriptor, std::size_t table) const;
-    [[nodiscard]] void collectNeighbours(const Descriptor& descriptor, std::vector<std::uint32_t>& found) const;
+    void collectNeighbours(const Descriptor& descriptor, std::vector<std::uint32_t>& found) const;
 
     /// Apart from their sources, so that comparing touches as little memory as possible.
     std::vector<Descriptor> m_descriptors;

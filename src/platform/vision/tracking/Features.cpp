@@ -40,7 +40,8 @@ float orientation(const cv::Mat& picture, cv::Point at)
     int sumY = 0;
     for (int y = -orientationRadius; y <= orientationRadius; ++y) {
         const uchar* row = picture.ptr(at.y + y) + at.x;
-        const int reach = int(std::sqrt(float(orientationRadius * (orientationRadius + 1) - y * y)));
+        const int reach =
+            int(std::sqrt(float(orientationRadius * (orientationRadius + 1) - y * y)));
         int rowSum = row[0];
         for (int x = 1; x <= reach; ++x) {
             sumX += x * (row[x] - row[-x]);

@@ -13,8 +13,10 @@ constexpr double doubtful = 0.7;
 } // namespace
 
 Follower::Follower(const Detection& detection)
-    : m_target(detection.target), m_aligner(m_target.data()),
-      m_last(detection.alignment.homography), m_usualAgreement(detection.alignment.agreement)
+    : m_target(detection.target),
+      m_aligner(m_target.data()),
+      m_last(detection.alignment.homography),
+      m_usualAgreement(detection.alignment.agreement)
 {
 }
 

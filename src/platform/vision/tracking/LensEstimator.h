@@ -5,7 +5,8 @@
 namespace orbicard::tracking {
 
 /// Learns a camera's focal length from tilted cards. With a wrong one no pose fits such a card,
-/// and content slides off its corners. The nominal value holds until the cards clearly contradict it.
+/// and content slides off its corners. The nominal value holds until the cards clearly contradict
+/// it.
 class LensEstimator {
 public:
     explicit LensEstimator(const Lens& nominal) : m_nominal(nominal), m_lens(nominal) {}

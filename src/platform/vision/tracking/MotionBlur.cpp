@@ -41,7 +41,8 @@ private:
         const cv::Mat expected = m_overlay.expected(blur);
         double sum = 0;
         for (const Patch& place : m_places) {
-            const double correlation = Patch(expected, place.topLeft()).correlation(m_overlay.seen());
+            const double correlation =
+                Patch(expected, place.topLeft()).correlation(m_overlay.seen());
             sum += correlation * std::abs(correlation);
         }
         return m_places.empty() ? 1 : sum / double(m_places.size());
@@ -66,13 +67,14 @@ cv::Vec2d estimateBlur(const Overlay& overlay, const std::optional<cv::Vec2d>& t
     // A shaking hand may also have turned round since the last frame.
     if (!search.isGoodEnough()) {
         for (int eighth = 0; eighth < 4; ++eighth)
-            search.consider(rotation(eighth * CV_PI / 4) * cv::Vec2d(firstGuess * overlay.step(), 0));
+            search.consider(rotation(eighth * CV_PI / 4) *
+                            cv::Vec2d(firstGuess * overlay.step(), 0));
     }
     for (int round = 0; round < 3 && !search.isGoodEnough(); ++round) {
         constexpr double lengthening = 1.45;
         constexpr double turn = 0.3;
-        const bool isResized =
-            search.consider(search.best() * lengthening) || search.consider(search.best() / lengthening);
+        const bool isResized = search.consider(search.best() * lengthening) ||
+                               search.consider(search.best() / lengthening);
         const bool isTurned = search.consider(rotation(turn) * search.best()) ||
                               search.consider(rotation(-turn) * search.best());
         if (!isResized && !isTurned)

@@ -35,7 +35,8 @@ cv::Mat1f lineKernel(const cv::Vec2d& line)
 
 Overlay::Overlay(const TargetData& target, const Pyramid& picture, const Pyramid& frame,
                  const Homography& homography, const VisiblePart& visible, int level)
-    : m_step(Pyramid::step(level)), m_cardHeight(target.height),
+    : m_step(Pyramid::step(level)),
+      m_cardHeight(target.height),
       m_cardArea(visible.area / (m_step * m_step))
 {
     const cv::Mat& pixels = frame.level(level);

@@ -73,7 +73,8 @@ Values sample(const cv::Mat& picture, cv::Point topLeft, const cv::Vec2d& shift 
     const auto x = float(shift[0] - whole.x);
     const auto y = float(shift[1] - whole.y);
     return gather(picture, topLeft + whole, [x, y](const float* at, std::ptrdiff_t down) {
-        return (at[0] * (1 - x) + at[1] * x) * (1 - y) + (at[down] * (1 - x) + at[down + 1] * x) * y;
+        return (at[0] * (1 - x) + at[1] * x) * (1 - y) +
+               (at[down] * (1 - x) + at[down + 1] * x) * y;
     });
 }
 
@@ -82,7 +83,8 @@ Values sample(const cv::Mat& picture, cv::Point topLeft, const cv::Vec2d& shift 
 Patch::Patch(const cv::Mat& expected, cv::Point topLeft)
     : m_topLeft(topLeft),
       m_values(gather(expected, topLeft, [](const float* at, auto) { return *at; })),
-      m_slopeX(gather(expected, topLeft, [](const float* at, auto) { return (at[1] - at[-1]) / 2; })),
+      m_slopeX(
+          gather(expected, topLeft, [](const float* at, auto) { return (at[1] - at[-1]) / 2; })),
       m_slopeY(gather(expected, topLeft,
                       [](const float* at, auto down) { return (at[down] - at[-down]) / 2; })),
       m_energy(dot(m_values, m_values) + energyFloor)

@@ -34,7 +34,10 @@ public:
     Patch(const cv::Mat& expected, cv::Point topLeft);
 
     [[nodiscard]] cv::Point topLeft() const { return m_topLeft; }
-    [[nodiscard]] cv::Vec2d centre() const { return {m_topLeft.x + halfSpan, m_topLeft.y + halfSpan}; }
+    [[nodiscard]] cv::Vec2d centre() const
+    {
+        return {m_topLeft.x + halfSpan, m_topLeft.y + halfSpan};
+    }
     /// The standard deviation, in grey levels.
     [[nodiscard]] double contrast() const { return std::sqrt(m_energy / area); }
 

@@ -49,7 +49,8 @@ Homography fitMotion(const std::vector<Measurement>& measurements, cv::Size over
     const double radius = std::max(overlaySize.width, overlaySize.height) / 2.0;
     const cv::Vec2d middle(overlaySize.width / 2.0, overlaySize.height / 2.0);
     // What the patches leave open, as when they lie in a row, stays as it was expected.
-    const auto inertia = cv::Matx<double, 8, 8>::diag({0.05, 0.05, 0.01, 0.05, 0.05, 0.01, 0.3, 0.3});
+    const auto inertia =
+        cv::Matx<double, 8, 8>::diag({0.05, 0.05, 0.01, 0.05, 0.05, 0.01, 0.3, 0.3});
 
     Parameters p;
     for (const double cutOff : {5.0, 3.0, 2.0, 1.3, 1.0}) {
@@ -87,7 +88,8 @@ void weighEvidence(const std::vector<Measurement>& measurements, cv::Size overla
             continue;
         const cv::Point topLeft(cv::Point2d(measurement.centre - cv::Vec2d::all(Patch::halfSpan)));
         agreeing.push_back(topLeft);
-        cv::rectangle(covered, cv::Rect(topLeft, cv::Size(Patch::side, Patch::side)), 1, cv::FILLED);
+        cv::rectangle(covered, cv::Rect(topLeft, cv::Size(Patch::side, Patch::side)), 1,
+                      cv::FILLED);
     }
     cv::convexHull(agreeing, outline);
 

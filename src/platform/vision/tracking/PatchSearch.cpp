@@ -33,7 +33,8 @@ struct Response {
         const cv::Point from(cvRound(shift[0]) + reach, cvRound(shift[1]) + reach);
         cv::Point best = from;
         for (int y = std::max(from.y - radius, 0); y <= std::min(from.y + radius, 2 * reach); ++y) {
-            for (int x = std::max(from.x - radius, 0); x <= std::min(from.x + radius, 2 * reach); ++x) {
+            for (int x = std::max(from.x - radius, 0); x <= std::min(from.x + radius, 2 * reach);
+                 ++x) {
                 if (scores(y, x) > scores(best.y, best.x))
                     best = {x, y};
             }
@@ -99,7 +100,8 @@ std::optional<RoughCorrection> searchPatches(const Overlay& overlay, const cv::V
     std::vector<Response> responses;
     responses.reserve(patches.size());
     for (const Patch& patch : patches) {
-        Response& response = responses.emplace_back(patch.centre(), patch.search(overlay.seen(), norms));
+        Response& response =
+            responses.emplace_back(patch.centre(), patch.search(overlay.seen(), norms));
         response.bestShift = response.peakNear({}, reach);
     }
 

@@ -33,8 +33,20 @@ struct Projection {
         const double f = lens.focalLength;
         const double g = f / point[2];
         pixel = {f * x + (lens.frame.width - 1) / 2.0, f * y + (lens.frame.height - 1) / 2.0};
-        effect = {-g * x * arm[1], g * (arm[2] + x * arm[0]), -g * arm[1], g, 0, -g * x, f * x,
-                  -g * (arm[2] + y * arm[1]), g * y * arm[0], g * arm[0], 0, g, -g * y, f * y};
+        effect = {-g * x * arm[1],
+                  g * (arm[2] + x * arm[0]),
+                  -g * arm[1],
+                  g,
+                  0,
+                  -g * x,
+                  f * x,
+                  -g * (arm[2] + y * arm[1]),
+                  g * y * arm[0],
+                  g * arm[0],
+                  0,
+                  g,
+                  -g * y,
+                  f * y};
     }
 
     cv::Vec2d pixel;
@@ -135,7 +147,8 @@ double Lens::fieldOfView() const
 
 cv::Matx33d Lens::matrix() const
 {
-    return affine(cv::Matx22d::eye() * focalLength, cv::Vec2d(frame.width - 1, frame.height - 1) / 2);
+    return affine(cv::Matx22d::eye() * focalLength,
+                  cv::Vec2d(frame.width - 1, frame.height - 1) / 2);
 }
 
 Homography Pose::homography(const Lens& lens) const
@@ -161,10 +174,10 @@ std::optional<PoseFit> fitPose(const Alignment& alignment, double cardHeight, co
     // IPPE can break down on a card that faces the camera exactly.
     const cv::Matx22d stretch = derivative(alignment.homography, {});
     const cv::Vec2d centre = map(alignment.homography, {});
-    starts.push_back(previous.value_or(
-        Pose{turnBy({0, 0, std::atan2(stretch(1, 0), stretch(0, 0))}),
-             lens.matrix().inv() * cv::Vec3d(centre[0], centre[1], 1) *
-                 (lens.focalLength / std::sqrt(cv::determinant(stretch)))}));
+    starts.push_back(
+        previous.value_or(Pose{turnBy({0, 0, std::atan2(stretch(1, 0), stretch(0, 0))}),
+                               lens.matrix().inv() * cv::Vec3d(centre[0], centre[1], 1) *
+                                   (lens.focalLength / std::sqrt(cv::determinant(stretch)))}));
 
     std::optional<PoseFit> best;
     double bestScore = std::numeric_limits<double>::infinity();
@@ -174,7 +187,8 @@ std::optional<PoseFit> fitPose(const Alignment& alignment, double cardHeight, co
         const PoseFit fit = refined(start, alignment.points, cardHeight, lens);
         const double turn = previous ? cv::norm(turnBetween(*previous, fit.pose)) : 0;
         const double score = (fit.cost + 1) * (1 + turnPenalty * turn);
-        if (score < bestScore && visiblePart(cardHeight, fit.pose.homography(lens), lens.frame).area > 0) {
+        if (score < bestScore &&
+            visiblePart(cardHeight, fit.pose.homography(lens), lens.frame).area > 0) {
             best = fit;
             bestScore = score;
         }

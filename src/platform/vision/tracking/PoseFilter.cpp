@@ -19,7 +19,8 @@ const Pose& PoseFilter::update(const PoseFit& measured, double cardHeight, const
                                      cardCorners(cardHeight, measured.pose.homography(lens)));
     const double noise =
         std::clamp(deviationsOfNoise * measured.cornerDeviation, leastNoise, mostNoise);
-    const double share = std::max({leastShare, 1.0 / m_updates, move * move / (move * move + noise * noise)});
+    const double share =
+        std::max({leastShare, 1.0 / m_updates, move * move / (move * move + noise * noise)});
     return m_pose.emplace(m_pose->towards(measured.pose, share));
 }
 
