@@ -6,6 +6,7 @@
 #include "demo/service/FileHost.h"
 #include "demo/service/HttpServer.h"
 #include "demo/service/PhotoSearch.h"
+#include "demo/service/Recognition.h"
 #include "demo/service/Refusal.h"
 #include "demo/service/StateFile.h"
 
@@ -41,7 +42,8 @@ struct DemoService::Running {
           codes(options.onSmsCode, options.now),
           members(state, options.now),
           backend(keys, catalog, members, codes),
-          files(catalog, content)
+          files(catalog, content),
+          recognition(keys.recognitionKey, catalog, content)
     {
     }
 
@@ -52,6 +54,8 @@ struct DemoService::Running {
         try {
             if (request.path.starts_with(Backend::pathPrefix))
                 return backend.serve(request);
+            if (request.path == Recognition::path)
+                return recognition.serve(request);
             if (request.method != "GET" && request.method != "HEAD")
                 return Answer::failure(Answer::MethodNotAllowed, "不支持的请求方法");
             if (request.path == photoSearchPath)
@@ -71,6 +75,7 @@ struct DemoService::Running {
     Members members;
     Backend backend;
     FileHost files;
+    Recognition recognition;
 };
 
 QByteArray DemoService::Settings::toJson() const
@@ -113,7 +118,7 @@ void DemoService::restart()
     m_settings = {.baseUrl = origin,
                   .appKey = QString::fromStdString(running.keys.appKey),
                   .appSecret = QString::fromStdString(running.keys.appSecret),
-                  .recognitionUrl = origin + "/recognize",
+                  .recognitionUrl = origin + Recognition::path,
                   .recognitionKey = QString::fromStdString(running.keys.recognitionKey)};
     running.server.start(
         [this, &running](const ServedRequest& request) { return receive(running, request); });
