@@ -45,7 +45,7 @@ private:
     Json card(const Call& call);
     Json search(const Call& call);
     Json scanHistory(const Call& call);
-    Json withCounters(Json albums) const;
+    [[nodiscard]] Json withCounters(Json albums) const;
 
     // BackendAccount.cpp
     Json logIn(const Call& call);

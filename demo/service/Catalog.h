@@ -25,16 +25,16 @@ public:
     explicit Catalog(const ContentFolder& content);
 
     /// In the catalogue's order, each with its cards.
-    const std::vector<Json>& albums() const { return m_albums; }
-    const std::map<std::string, Card>& cards() const { return m_cards; }
+    [[nodiscard]] const std::vector<Json>& albums() const { return m_albums; }
+    [[nodiscard]] const std::map<std::string, Card>& cards() const { return m_cards; }
     /// The update on offer, or null.
-    const Json& update() const { return m_update; }
+    [[nodiscard]] const Json& update() const { return m_update; }
 
-    const Json* findAlbum(const std::string& num) const;
-    const Card* findCard(const std::string& num) const;
+    [[nodiscard]] const Json* findAlbum(const std::string& num) const;
+    [[nodiscard]] const Card* findCard(const std::string& num) const;
     /// The resource record with `value` under `key`. Every file has one.
-    const Json* findResource(const char* key, const std::string& value) const;
-    bool namesFile(const std::string& name) const { return m_files.contains(name); }
+    [[nodiscard]] const Json* findResource(const char* key, const std::string& value) const;
+    [[nodiscard]] bool namesFile(const std::string& name) const { return m_files.contains(name); }
 
 private:
     Json readAlbum(const CatalogEntry& entry);
@@ -42,7 +42,7 @@ private:
     Json readResource(const CatalogEntry& entry);
     /// Takes in the file named under `key`, and gives its name; empty when there is none.
     std::string readFile(const CatalogEntry& entry, const std::string& key);
-    std::string addressOf(const std::string& name) const;
+    [[nodiscard]] std::string addressOf(const std::string& name) const;
 
     const ContentFolder& m_content;
     std::vector<Json> m_albums;

@@ -15,19 +15,19 @@ class CatalogEntry {
 public:
     CatalogEntry(const Json& value, QString file, QString place = {});
 
-    bool has(const std::string& key) const;
+    [[nodiscard]] bool has(const std::string& key) const;
     /// Empty when missing.
-    std::string text(const std::string& key) const;
+    [[nodiscard]] std::string text(const std::string& key) const;
     /// `defaults`, with the entry's value for each key that it has. The types must agree.
-    Json over(Json defaults) const;
+    [[nodiscard]] Json over(Json defaults) const;
 
-    std::optional<CatalogEntry> child(const std::string& key) const;
-    std::vector<CatalogEntry> children(const std::string& key) const;
+    [[nodiscard]] std::optional<CatalogEntry> child(const std::string& key) const;
+    [[nodiscard]] std::vector<CatalogEntry> children(const std::string& key) const;
 
     [[noreturn]] void reject(const std::string& key, const std::string& problem) const;
 
 private:
-    QString placeOf(const std::string& key) const;
+    [[nodiscard]] QString placeOf(const std::string& key) const;
 
     const Json* m_value;
     QString m_file;

@@ -15,10 +15,10 @@ public:
     /// `origin` is the scheme, host and port under which the files are served.
     ContentFolder(const QString& folder, std::string origin);
 
-    QString catalogPath() const;
+    [[nodiscard]] QString catalogPath() const;
     /// None unless `name` is a file that, with every link followed, lies within the folder.
-    std::optional<QString> path(const std::string& name) const;
-    std::string address(const std::string& name) const;
+    [[nodiscard]] std::optional<QString> path(const std::string& name) const;
+    [[nodiscard]] std::string address(const std::string& name) const;
 
 private:
     QString m_folder;

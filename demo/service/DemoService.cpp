@@ -9,6 +9,7 @@
 #include "demo/service/Recognition.h"
 #include "demo/service/Refusal.h"
 #include "demo/service/StateFile.h"
+#include "demo/service/WebPages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@ namespace orbicard::demo {
 namespace {
 
 constexpr std::chrono::milliseconds recognitionTimeout{3000};
+constexpr auto icpHost = "https://beian.miit.gov.cn";
 
 /// Keeping to the last port keeps the addresses in an app's caches valid.
 std::string listenOn(HttpServer& server, int wantedPort, StateFile& state)
@@ -60,6 +62,8 @@ struct DemoService::Running {
                 return Answer::failure(Answer::MethodNotAllowed, "不支持的请求方法");
             if (request.path == photoSearchPath)
                 return searchPhotos(catalog, request);
+            if (const auto page = webPage(request.path))
+                return *page;
             return files.serve(request);
         } catch (const Refusal& refusal) {
             return refusal.answer();
@@ -80,15 +84,17 @@ struct DemoService::Running {
 
 QByteArray DemoService::Settings::toJson() const
 {
-    const Json settings = {{"api",
-                            {{"baseUrl", baseUrl.toStdString()},
-                             {"appKey", appKey.toStdString()},
-                             {"appSecret", appSecret.toStdString()},
-                             {"caFile", ""}}},
-                           {"recognition",
-                            {{"url", recognitionUrl.toStdString()},
-                             {"key", recognitionKey.toStdString()},
-                             {"timeoutMs", recognitionTimeout.count()}}}};
+    const Json settings = {
+        {"api",
+         {{"baseUrl", baseUrl.toStdString()},
+          {"appKey", appKey.toStdString()},
+          {"appSecret", appSecret.toStdString()},
+          {"caFile", ""}}},
+        {"recognition",
+         {{"url", recognitionUrl.toStdString()},
+          {"key", recognitionKey.toStdString()},
+          {"timeoutMs", recognitionTimeout.count()}}},
+        {"links", {{"shortLinkHost", baseUrl.toStdString()}, {"icpHost", icpHost}}}};
     return QByteArray::fromStdString(settings.dump(2) + '\n');
 }
 

@@ -57,11 +57,11 @@ public:
     /// Starts afresh on the same port, reading the content anew. Throws like the constructor.
     void restart();
 
-    int port() const { return m_options.port; }
-    const Settings& settings() const { return m_settings; }
+    [[nodiscard]] int port() const { return m_options.port; }
+    [[nodiscard]] const Settings& settings() const { return m_settings; }
 
     /// Every request so far, in order of arrival and across restarts.
-    std::vector<ServedRequest> requests() const;
+    [[nodiscard]] std::vector<ServedRequest> requests() const;
     void clearRequests();
 
     /// Applies to requests that arrive from now on; an empty function removes it.

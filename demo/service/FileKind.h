@@ -11,7 +11,7 @@ struct FileKind {
         category; ///< The resource category that it has unless the catalogue says otherwise.
 
     static FileKind of(const std::string& fileName);
-    bool isPicture() const { return category == "IMAGE"; }
+    [[nodiscard]] bool isPicture() const { return category == "IMAGE"; }
 };
 
 } // namespace orbicard::demo

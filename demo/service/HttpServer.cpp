@@ -17,7 +17,7 @@ constexpr auto loopback = "127.0.0.1";
 constexpr size_t workerCount = 48; // An open connection occupies one.
 constexpr size_t largestRequestBytes = 16 << 20;
 constexpr size_t pieceBytes = 16 << 10;
-constexpr std::chrono::milliseconds idleTimeout = 15s;
+constexpr std::chrono::seconds idleTimeout = 15s;
 constexpr std::chrono::seconds transferTimeout = 30s;
 
 ServedRequest toServed(const httplib::Request& request)
@@ -111,7 +111,7 @@ private:
     bool serveNextRequest(socket_t connection)
     {
         pollfd waiting{.fd = connection, .events = POLLIN};
-        if (::poll(&waiting, 1, int(idleTimeout.count())) <= 0)
+        if (::poll(&waiting, 1, int(idleTimeout / 1ms)) <= 0)
             return false;
         const time_t seconds = transferTimeout.count();
         return httplib::detail::process_client_socket(
@@ -132,6 +132,7 @@ private:
 HttpServer::HttpServer() : m_engine(std::make_unique<Engine>())
 {
     m_engine->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    m_engine->set_keep_alive_timeout(idleTimeout.count());
     m_engine->set_tcp_nodelay(true);
     m_engine->set_payload_max_length(largestRequestBytes);
     // The library's default, SO_REUSEPORT, would let two services share a port unnoticed.

@@ -20,9 +20,9 @@ public:
 
     /// Takes `port`, or any free one for 0. False when it is not available.
     bool bind(int port);
-    int port() const { return m_port; }
+    [[nodiscard]] int port() const { return m_port; }
     /// "http://127.0.0.1:" and the port.
-    std::string origin() const;
+    [[nodiscard]] std::string origin() const;
 
     void start(Handler handler);
     /// Cuts every connection, and returns once no handler runs.

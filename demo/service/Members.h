@@ -32,7 +32,7 @@ public:
     /// Refuses a missing, unknown or expired token, in the words that the app's screens look for.
     Login require(const std::string& token) const;
     /// None where `require` would refuse.
-    std::optional<Login> find(const std::string& token) const;
+    [[nodiscard]] std::optional<Login> find(const std::string& token) const;
     void logOut(const Login& login);
     void changePhone(const Login& login, const std::string& phone);
     /// Forgets the member altogether.
@@ -43,10 +43,10 @@ public:
     void noteScan(const Login& login, const std::string& card, const std::string& album);
     void noteView(const std::string& album);
     /// By album number.
-    std::map<std::string, Popularity> popularity() const;
+    [[nodiscard]] std::map<std::string, Popularity> popularity() const;
 
 private:
-    std::int64_t nowMs() const;
+    [[nodiscard]] std::int64_t nowMs() const;
 
     StateFile& m_state;
     WallClock m_now;

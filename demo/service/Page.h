@@ -13,9 +13,9 @@ struct Page {
     /// Reads the parameters "page" and `sizeParameter`. Throws `Refusal`.
     Page(const ServedRequest& request, const std::string& sizeParameter);
 
-    std::int64_t offset() const { return (number - 1) * size; }
-    std::int64_t countFor(const Json& list) const;
-    Json cutFrom(const Json& list) const;
+    [[nodiscard]] std::int64_t offset() const { return (number - 1) * size; }
+    [[nodiscard]] std::int64_t countFor(const Json& list) const;
+    [[nodiscard]] Json cutFrom(const Json& list) const;
 
     std::int64_t number; ///< From 1.
     std::int64_t size;

@@ -25,11 +25,11 @@ public:
     Recognition(std::string key, const Catalog& catalog, const ContentFolder& content);
     ~Recognition();
 
-    Answer serve(const ServedRequest& request) const;
+    [[nodiscard]] Answer serve(const ServedRequest& request) const;
 
 private:
-    std::shared_ptr<const CardFinder> learnCards() const;
-    Answer found(const std::string& uid) const;
+    [[nodiscard]] std::shared_ptr<const CardFinder> learnCards() const;
+    [[nodiscard]] Answer found(const std::string& uid) const;
 
     std::string m_key;
     const Catalog& m_catalog;

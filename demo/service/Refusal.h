@@ -14,7 +14,7 @@ public:
     {
     }
 
-    Answer answer() const { return Answer::failure(m_status, what()); }
+    [[nodiscard]] Answer answer() const { return Answer::failure(m_status, what()); }
 
 private:
     Answer::Status m_status;

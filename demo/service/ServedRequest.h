@@ -15,9 +15,9 @@ struct ServedRequest {
     std::string body;
 
     /// The value of a header, whatever the case of `name`; empty when it was not sent.
-    std::string header(const std::string& name) const;
+    [[nodiscard]] std::string header(const std::string& name) const;
     /// The value of a query parameter; empty when it was not sent.
-    std::string parameter(const std::string& name) const;
+    [[nodiscard]] std::string parameter(const std::string& name) const;
 };
 
 } // namespace orbicard::demo

@@ -15,7 +15,7 @@ public:
     /// Makes the folder, and the keys, at the first start.
     explicit StateFile(const QString& folder);
 
-    State read() const;
+    [[nodiscard]] State read() const;
     /// Saves what `edit` makes of the state, unless it throws.
     void change(const std::function<void(State&)>& edit);
 

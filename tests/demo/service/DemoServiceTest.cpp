@@ -51,6 +51,17 @@ TEST_F(DemoServiceTest, KeepsToItsLastPortUnlessThatIsTaken)
     EXPECT_THAT([&] { DemoService{options}; }, ThrowsMessage<DemoError>(HasSubstr("port")));
 }
 
+TEST_F(DemoServiceTest, TheLinksInTheSettingsLeadToPages)
+{
+    Json settings = Json::parse(service->settings().toJson().toStdString());
+    httplib::Client browser(settings["links"]["shortLinkHost"].get<std::string>());
+    for (const auto& [path, title] : {std::pair{"/q0", "<h1>使用帮助"}, {"/q1", "<h1>用户协议"}}) {
+        const httplib::Result page = browser.Get(path);
+        ASSERT_TRUE(page);
+        EXPECT_THAT(page->body, HasSubstr(title));
+    }
+}
+
 TEST_F(DemoServiceTest, DamagedStateIsReportedAndLeftAlone)
 {
     site.write("../state/state.json", "{\"keys\":");

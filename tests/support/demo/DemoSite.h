@@ -12,8 +12,11 @@ namespace orbicard::demo {
 class DemoSite {
 public:
     /// A path in the content folder.
-    QString path(const QString& name = {}) const { return m_root.filePath("content/" + name); }
-    QString stateFolder() const { return m_root.filePath("state"); }
+    [[nodiscard]] QString path(const QString& name = {}) const
+    {
+        return m_root.filePath("content/" + name);
+    }
+    [[nodiscard]] QString stateFolder() const { return m_root.filePath("state"); }
 
     void write(const QString& name, const QByteArray& bytes) const;
     /// Writes `picture(seed, size)` in the format of the name's suffix.
@@ -23,7 +26,7 @@ public:
 
     DemoService::Options options();
     /// The last code sent to `phone`; empty when there was none.
-    QString smsCode(const QString& phone) const;
+    [[nodiscard]] QString smsCode(const QString& phone) const;
 
 private:
     QTemporaryDir m_root;
