@@ -21,8 +21,12 @@ Scene::Scene() : m_root(new SceneObject({}, nullptr, true))
 
 Scene::~Scene()
 {
-    // Newest first: later objects may rely on earlier ones, and the main camera goes last.
-    while (m_root->childCount() > 0)
+    clear();
+}
+
+void Scene::clear()
+{
+    while (m_root->childCount() > 1)
         m_root->child(m_root->childCount() - 1)->destroyNow();
 }
 

@@ -51,6 +51,10 @@ public:
     /// An unknown name is logged and changes nothing.
     void load(const QString& name);
 
+    /// Destroys everything but the main camera at once, newest first, since later objects may rely
+    /// on earlier ones. Not for use from inside a frame.
+    void clear();
+
     /// Lets a top object survive `load`.
     void keepAcrossLoads(SceneObject& object);
 

@@ -1,0 +1,3 @@
+import PublicPackage
+
+Page {}

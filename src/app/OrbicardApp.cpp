@@ -1,0 +1,52 @@
+#include "app/OrbicardApp.h"
+
+#include "api/ArApiProvider.h"
+#include "app/GameManager.h"
+#include "app/Settings.h"
+#include "frame/AppConfig.h"
+#include "frame/ProcessDeepLinkMngr.h"
+#include "frame/UIMananger.h"
+#include "platform/device/Device.h"
+#include "platform/net/Http.h"
+
+namespace orbicard {
+
+OrbicardApp::Configuration::Configuration(const Settings& settings)
+{
+    Http::setCaFile(settings.caFile);
+    ArApiProvider::initialise({settings.api.baseUrl, settings.api.appKey, settings.api.appSecret});
+    AppConfig::analyticsAppId = settings.analyticsAppId;
+    AppConfig::shortLinkHost = settings.shortLinkHost;
+    AppConfig::icpHost = settings.icpHost;
+}
+
+OrbicardApp::Configuration::~Configuration()
+{
+    ProcessState::resetAll();
+}
+
+OrbicardApp::OrbicardApp(const Settings& settings, const QStringList& /*cameras*/)
+    : m_configuration(settings)
+{
+    m_ui.onClosed().add([] { Device::current().quit(); });
+    Device::current().onRelaunched.add({this, [this] { m_ui.showOnScreen(); }});
+
+    m_scene.create("DeepLinks").addComponent<ProcessDeepLinkMngr>();
+    m_scene.create("GameManager").addComponent<GameManager>();
+    m_ui.showOnScreen();
+}
+
+OrbicardApp::~OrbicardApp()
+{
+    Http::shutDown();
+    // Screens hold on to things in the scene, and things in the scene own windows.
+    GameManager::Instance->currentUIManager.reset();
+    m_scene.clear();
+}
+
+UIMananger& OrbicardApp::panels() const
+{
+    return *GameManager::Instance->currentUIManager;
+}
+
+} // namespace orbicard

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiRoot.h"
+
+#include <QStringList>
+
+namespace orbicard {
+
+struct Settings;
+class UIMananger;
+
+/// The running app: the one place that wires the services together. Making it opens the window on
+/// the catalogue; destroying it leaves the process as it found it.
+/// The frame loop and the device come from outside, so that tests can bring their own.
+class OrbicardApp : public Tracked {
+public:
+    /// `cameras` are devices, video files or folders of frames; none means the machine's own.
+    OrbicardApp(const Settings& settings, const QStringList& cameras);
+    ~OrbicardApp();
+
+    [[nodiscard]] UIMananger& panels() const;
+
+private:
+    /// Applies the settings first of all, and resets process-wide state last of all.
+    struct Configuration {
+        explicit Configuration(const Settings& settings);
+        ~Configuration();
+    };
+
+    Configuration m_configuration;
+    Scene m_scene;
+    UiRoot m_ui;
+};
+
+} // namespace orbicard

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/device/RuntimePlatform.h"
+
+#include <QString>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace orbicard {
+
+/// The settings file or the command line is wrong; the message is one line for the user.
+class SettingsError : public std::runtime_error {
+public:
+    explicit SettingsError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+/// What the settings file says. Only `api` and `recognition` must be there.
+struct Settings {
+    struct Backend {
+        QString baseUrl;
+        QString appKey;
+        QString appSecret;
+    };
+
+    Backend api;
+    /// Certificates to trust in place of the system's; empty for the system's.
+    QString caFile;
+
+    QString recognitionUrl;
+    QString recognitionKey;
+    std::chrono::milliseconds recognitionTimeout{3000};
+
+    QString analyticsAppId;
+    QString shortLinkHost;
+    QString icpHost;
+    Backend vendorService;
+    RuntimePlatform platform = RuntimePlatform::Linux;
+
+    /// Throws `SettingsError`, naming the file and the key at fault but never a value.
+    [[nodiscard]] static Settings load(const QString& path);
+};
+
+} // namespace orbicard

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+#include "app/OrbicardApp.h"
+#include "app/Settings.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/device/DesktopDevice.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <iostream>
+
+namespace orbicard {
+namespace {
+
+constexpr int usageFailure = 2;
+
+int run(int argc, char** argv)
+{
+    // Mistakes in the arguments and settings are reported before a display is needed.
+    const CommandLine given = CommandLine::parse({argv, argv + argc});
+    if (given.wantsHelp) {
+        std::cout << CommandLine::help().toStdString();
+        return EXIT_SUCCESS;
+    }
+    // A launch that only hands its link to the running app needs no settings.
+    const QString defaultFile = CommandLine::defaultSettingsFile();
+    std::optional<Settings> settings;
+    if (!given.settingsFile.isEmpty())
+        settings = Settings::load(given.settingsFile);
+    else if (given.link.isEmpty() || QFile::exists(defaultFile))
+        settings = Settings::load(defaultFile);
+
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("orbicard");
+    QGuiApplication::setApplicationVersion(ORBICARD_VERSION);
+    QGuiApplication::setDesktopFileName("com.sarvek.orbicard");
+
+    FrameLoop loop;
+    const std::unique_ptr<Device> device =
+        openDesktopDevice({.dataFolder = given.dataFolder,
+                           .launchUrl = given.link,
+                           .platform = settings.value_or(Settings()).platform});
+    if (!device)
+        return EXIT_SUCCESS;
+
+    const OrbicardApp app(settings ? *settings : Settings::load(defaultFile), given.cameras);
+    loop.start();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+} // namespace orbicard
+
+int main(int argc, char** argv)
+{
+    try {
+        return orbicard::run(argc, argv);
+    } catch (const orbicard::SettingsError& error) {
+        std::cerr << "orbicard: " << error.what() << '\n';
+        return orbicard::usageFailure;
+    } catch (const std::exception& error) {
+        std::cerr << "orbicard: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

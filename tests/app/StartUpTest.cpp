@@ -1,0 +1,74 @@
+#include "frame/HalvoDebug.h"
+#include "frame/PlatformUtils.h"
+#include "support/app/AppFixture.h"
+
+namespace orbicard {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class StartUpTest : public AppFixture {
+protected:
+    void offer(const QByteArray& update)
+    {
+        site.write("catalog.json", R"({"albums": [], "update": )" + update + "}");
+    }
+
+    /// Waits for the answer of the update check, which only shows once its delay has passed too.
+    void awaitLogLine(const QString& line)
+    {
+        HalvoDebug::EnableLog = true;
+        ASSERT_TRUE(runUntil([&] { return logged().contains(line); }, 0.1s));
+    }
+};
+
+TEST_F(StartUpTest, OfTheTwelvePanelsOnlyTheCatalogueIsBuiltAndShown)
+{
+    offer("null");
+    launch();
+    EXPECT_FALSE(HalvoDebug::EnableLog);
+    ASSERT_EQ(app->panels().UIPanelDict.size(), 12U);
+    for (const auto& [type, each] : app->panels().UIPanelDict)
+        EXPECT_EQ(each->hasContent(), type == UIPanelType::ListAtlasPanel);
+    EXPECT_THAT(UiRoot::current().windows(), ElementsAre(&panel(UIPanelType::ListAtlasPanel)));
+
+    app.reset();
+    EXPECT_THAT(device->analytics().calls, Contains("stop"));
+}
+
+TEST_F(StartUpTest, TheBackKeyQuitsOnlyOnAndroid)
+{
+    offer("null");
+    launch();
+    user.pressKey(Qt::Key_Escape);
+    step();
+    EXPECT_FALSE(device->hasQuit());
+
+    device->setPlatform(RuntimePlatform::Android);
+    user.pressKey(Qt::Key_Escape);
+    step();
+    EXPECT_TRUE(device->hasQuit());
+}
+
+TEST_F(StartUpTest, ANewerVersionIsOfferedWithItsNotesCleaned)
+{
+    offer(
+        R"({"newVersion": "2.0", "newUpdateText": "new ar/n更快", "newUpdateLink": "https://u"})");
+    launch();
+    awaitLogLine("服务器上的版号：2.0");
+    EXPECT_GE(loop.time(), 2s);
+    EXPECT_EQ(PlatformUtils::IsUpdateText, "NEW AR\n更快");
+}
+
+TEST_F(StartUpTest, AnUpdateThatIsNotDueIsOnlyLogged)
+{
+    offer(R"({"newVersion": "2.0", "shouldUpdate": false})");
+    launch();
+    awaitLogLine("当前平台：1.0.0");
+    EXPECT_EQ(PlatformUtils::IsNewVersion, "");
+    EXPECT_EQ(UiRoot::current().windows().size(), 1U);
+}
+
+} // namespace
+} // namespace orbicard
