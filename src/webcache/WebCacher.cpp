@@ -34,6 +34,17 @@ bool askIfChanged(Transfer& transfer, const CacheInfo& record)
     return true;
 }
 
+/// The tiers can hold different versions, and a 304 vouches only for the one that was asked about.
+bool isOtherVersion(const CacheInfo& record, const Transfer& transfer)
+{
+    const auto differs = [&](const QString& own, const QString& header) {
+        const QString sent = transfer.request.headers.value(header);
+        return !own.isEmpty() && !sent.isEmpty() && own != sent;
+    };
+    return differs(record.etag, "If-None-Match") ||
+           differs(record.lastmodified, "If-Modified-Since");
+}
+
 } // namespace
 
 WebCacher::WebCacher()
@@ -188,7 +199,8 @@ void WebCacher::finishWebRequest(const RequestSetPtr& group)
     const std::shared_ptr<Transfer> transfer = group->WebRequest;
     const HttpResponse& response = transfer->response();
     if (response.status == HttpStatus::NotModified && !response.failed()) {
-        if (_memoryCacher.HasKey(group->key))
+        const RequestDataPtr inMemory = _memoryCacher.Get(group->key);
+        if (inMemory && !isOtherVersion(*inMemory->CacheInfo, *transfer))
             return dispatchFromMemory(group, transfer);
         if (!group->hasBadDiskCopy && _diskCacher.HasKey(group->key))
             return dispatchFormDisk(group, transfer);

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] int LocalFileLoadLimitCapcity() { return _diskCacher.TaskLimiter().Capacity(); }
     void setLocalFileLoadLimitCapcity(int count) { _diskCacher.TaskLimiter().setCapacity(count); }
 
+    [[nodiscard]] int runningTransfers() const { return _taskLimiter.running(); }
     /// Nothing is pending, queued or running, not even a transfer that was given up.
     [[nodiscard]] bool isIdle();
 
