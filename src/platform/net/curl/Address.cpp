@@ -25,8 +25,10 @@ QByteArray wireForm(const QString& url)
 
     static const QRegularExpression schemeAndHost(R"(^[^/?#\x00-\x20]*//[^/?#\x00-\x20]*)");
     const qsizetype pathStart = schemeAndHost.match(url).capturedLength();
-    return url.left(pathStart).toUtf8() +
-           url.mid(pathStart).toUtf8().toPercentEncoding(R"(!"#$%&'()*+,/:;<=>?@[\]^`{|})");
+    // Qt escapes "%" even when told to spare it, so that one escape is taken back.
+    QByteArray rest =
+        url.mid(pathStart).toUtf8().toPercentEncoding(R"(!"#$&'()*+,/:;<=>?@[\]^`{|})");
+    return url.left(pathStart).toUtf8() + rest.replace("%25", "%");
 }
 
 using ParsedUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
