@@ -94,9 +94,12 @@ Answer FileHost::serve(const ServedRequest& request)
 {
     if (request.path.starts_with(ContentFolder::pathPrefix))
         return serveFile(request, request.path.substr(ContentFolder::pathPrefix.size()));
-    if (request.path != shortLivedPath || m_catalog.cards().empty())
+    std::string path = request.path;
+    takeVariantWidth(path);
+    if (path != shortLivedPath || m_catalog.cards().empty())
         throw Refusal(Answer::NotFound, "文件不存在");
-    Answer answer = serveFile(request, m_catalog.cards().begin()->second.picture + "!w800");
+    const std::string suffix = request.path.substr(path.size());
+    Answer answer = serveFile(request, m_catalog.cards().begin()->second.picture + suffix);
     answer.headers["Cache-Control"] = shortLivedCacheControl;
     return answer;
 }
