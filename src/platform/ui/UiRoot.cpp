@@ -44,8 +44,10 @@ UiRoot::~UiRoot()
     }
 }
 
-void UiRoot::showOnScreen()
+void UiRoot::showOnScreen(QSize pixels)
 {
+    if (pixels.isValid())
+        m_stage->resize(pixels);
     m_stage->show();
 }
 

@@ -35,8 +35,8 @@ public:
     UiRoot();
     ~UiRoot();
 
-    /// Opens the system window.
-    void showOnScreen();
+    /// Opens the system window, in the shape of a phone unless a size in pixels is given.
+    void showOnScreen(QSize pixels = {});
 
     /// The user closed the system window.
     [[nodiscard]] Event<>& onClosed() { return m_onClosed; }
