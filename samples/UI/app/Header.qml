@@ -1,0 +1,3 @@
+import PublicPackage as Shared
+
+Shared.Header {}
