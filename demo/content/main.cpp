@@ -1,4 +1,4 @@
-#include "content/catalogue/Publisher.h"
+#include "demo/content/catalogue/Publisher.h"
 
 #include <QGuiApplication>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "content/media/Film.h"
+#include "demo/content/media/Film.h"
 
 #include <variant>
 #include <vector>
 
 namespace orbicard::demo {
 
-class Bundle;
+class BundleWriter;
 
 constexpr QSize cardSize(900, 1200);
 /// Covers are cropped to other shapes, so their subject is in the middle and they carry no title.
@@ -16,10 +16,10 @@ constexpr QSize coverSize(1440, 900);
 /// What appears when a card is scanned.
 namespace shows {
 struct Model {
-    void (*build)(Bundle&);
+    void (*build)(BundleWriter&);
 };
 struct Frames {
-    void (*build)(Bundle&);
+    void (*build)(BundleWriter&);
 };
 struct Picture {
     QImage (*paint)();

@@ -1,8 +1,8 @@
-#include "content/catalogue/Publisher.h"
+#include "demo/content/catalogue/Publisher.h"
 
-#include "content/media/DeskFilm.h"
-#include "content/media/Tools.h"
-#include "content/model/Bundle.h"
+#include "demo/content/media/DeskFilm.h"
+#include "demo/content/media/Tool.h"
+#include "demo/content/model/BundleWriter.h"
 
 #include <QTemporaryDir>
 #include <QUuid>
@@ -20,7 +20,7 @@ void writeCameraClip(const Exhibit& exhibit, const QImage& card, const QDir& fol
     const qsizetype place = filmedCards.indexOf(exhibit.slug) + 1;
     if (place == 0)
         return;
-    const double seconds = place == 1 ? 15 : 11;
+    const double seconds = place == 1 ? 15 : 10;
     const QString name =
         QString("cameras/%1-%2.mp4").arg(place, 2, 10, QChar('0')).arg(exhibit.slug);
     writeVideo(folder.filePath(name), deskFilm(card, seconds),
@@ -80,13 +80,13 @@ struct ContentWriter {
         return folder.filePath("resources/" + name);
     }
 
-    void writeBundle(const char* category, void (*build)(Bundle&)) const
+    void writeBundle(const char* category, void (*build)(BundleWriter&)) const
     {
-        Bundle bundle(exhibit.slug.toStdString());
+        BundleWriter bundle(exhibit.slug.toStdString());
         build(bundle);
-        bundle.setSound(Bundle::ChineseVoice, spokenChinese(exhibit.intro));
-        if (!exhibit.english.isEmpty())
-            bundle.setSound(Bundle::EnglishVoice, spokenEnglish(exhibit.english));
+        bundle.setSound(BundleWriter::ChineseVoice, spokenChinese(exhibit.intro));
+
+        bundle.setSound(BundleWriter::EnglishVoice, spokenEnglish(exhibit.english));
         writeFile(resource(category, ".glb"), bundle.bytes());
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/catalogue/Album.h"
+#include "demo/content/catalogue/Album.h"
 
 #include <QDir>
 

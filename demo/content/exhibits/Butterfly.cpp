@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -33,9 +33,10 @@ void paintWing(Canvas& canvas, const Points& edge, int cells, Colour inner, Colo
 QImage wings(Colour inner, Colour outer)
 {
     Canvas canvas(wingSheet);
-    const Points tail = smooth({{150, 430}, {182, 490}, {214, 540}});
-    canvas.line(tail, velvet, 16);
-    canvas.dot(tail.back(), 13, velvet);
+    const Points tail = smooth({{152, 430}, {168, 490}, {204, 548}});
+    canvas.shape(
+        ribbon(tail, [](double t) { return 70 * std::pow(1 - t, 3) + 26 * std::sin(pi * t * t); }),
+        velvet);
     paintWing(
         canvas,
         {{90, 240}, {220, 272}, {250, 340}, {216, 410}, {160, 462}, {86, 466}, {36, 400}, {8, 300}},
@@ -147,11 +148,11 @@ Figure flowerFigure(double height)
             {sphere(0.03, 12).moved(0, height - 0.012, 0), plain(0xf8c838), 0.1}};
 }
 
-void buildButterfly(Bundle& bundle)
+void buildButterfly(BundleWriter& bundle)
 {
     constexpr float perch = 0.36F;
     constexpr double unitsPerPixel = 0.0007;
-    bundle.add(Bundle::Stage, "Flower", flowerFigure(perch - 0.06));
+    bundle.add(BundleWriter::Stage, "Flower", flowerFigure(perch - 0.06));
     addShadow(bundle, 0.26);
 
     // The insect's head points towards −z.
@@ -167,8 +168,8 @@ void buildButterfly(Bundle& bundle)
         trunk +=
             bar([=](double t) { return QPointF(side * 0.04 * t * t, 0.05 + 0.09 * t); }, 0.0016, 5);
     const int insect =
-        bundle.add(Bundle::Stage, "Butterfly", {{trunk.turned(-90, xAxis), plain(0x2c3038), 0.3}},
-                   {0, perch, 0});
+        bundle.add(BundleWriter::Stage, "Butterfly",
+                   {{trunk.turned(-90, xAxis), plain(0x2c3038), 0.3}}, {0, perch, 0});
     const QImage pair = blueWings();
     const auto addWing = [&](double side) {
         const Mesh sheet = surface(1, 1, [&](double u, double v) {
@@ -203,8 +204,9 @@ void buildButterfly(Bundle& bundle)
                {insect, [=](double) { return heading(0); }}}},
              2, 6);
     flapping({"Fly", 6, false, {{insect, circuit}, {insect, heading}}}, 20, -20);
-    bundle.set(Bundle::Root, "PlayAnimationController",
-               {{"aniModel", Bundle::Content}, {"motions", {"Rest", "Fly"}}, {"autoCross", true}});
+    bundle.set(
+        BundleWriter::Root, "PlayAnimationController",
+        {{"aniModel", BundleWriter::Content}, {"motions", {"Rest", "Fly"}}, {"autoCross", true}});
 }
 
 } // namespace

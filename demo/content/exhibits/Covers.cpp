@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Heavens.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Heavens.h"
 
 namespace orbicard::demo {
 

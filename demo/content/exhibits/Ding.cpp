@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -117,9 +117,9 @@ QImage paintDingCard()
     return card.finish();
 }
 
-void buildDing(Bundle& bundle)
+void buildDing(BundleWriter& bundle)
 {
-    bundle.add(Bundle::Stage, "Ding", dingFigure());
+    bundle.add(BundleWriter::Stage, "Ding", dingFigure());
     addShadow(bundle, 0.36);
     addIntro(bundle, bellStroke());
 }

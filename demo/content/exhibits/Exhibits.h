@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/catalogue/Album.h"
-#include "content/model/Bundle.h"
-#include "content/model/Portrait.h"
-#include "content/paint/Ornaments.h"
+#include "demo/content/catalogue/Album.h"
+#include "demo/content/model/BundleWriter.h"
+#include "demo/content/model/Portrait.h"
+#include "demo/content/paint/Ornaments.h"
 
 /// The demo's cards, one source file each, and the pieces of them that the covers reuse.
 namespace orbicard::demo {

@@ -1,6 +1,6 @@
-#include "content/exhibits/Heavens.h"
+#include "demo/content/exhibits/Heavens.h"
 
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -135,27 +135,25 @@ void paintNebula(Canvas& canvas, Chance& chance)
         const double lane = ease(0.75, 0, std::abs(x / canvas.width() - y / canvas.height()));
         const Colour gas = ramp({0x1c7c9c, 0x40409c, 0xb0508c}, swirl * 3 - 1);
         return ramp({0x060818, mix(0x060818, gas, 0.45), gas, 0xf4d0b8},
-                    (dust - 0.36) * (1 + 1.5 * lane));
+                    (dust - 0.36) * (1 + 1.2 * lane));
     });
     paintStars(canvas, chance, canvas.width() * canvas.height() / 700);
 }
 
-void paintAsterism(Canvas& canvas, Chance& chance, QPointF start, const QString& name,
-                   Colour colour)
+void paintAsterism(Canvas& canvas, Chance& chance, QPointF centre, Colour colour)
 {
-    Points stars = {start};
+    QPolygonF stars(1);
     double heading = chance(0, fullTurn);
-    for (int i = static_cast<int>(chance(3, 7)); i > 0; --i) {
+    for (int i = static_cast<int>(chance(4, 7)); i > 0; --i) {
         stars << stars.back() + polar(chance(24, 46), heading);
         heading += chance(-0.7, 1.6);
     }
+    stars.translate(centre - stars.boundingRect().center());
     canvas.line(stars, colour.faded(0.8), 1.6);
     for (const QPointF& star : stars) {
         canvas.dot(star, 3, colour);
         canvas.shape(circle(star, 6.5), Qt::NoBrush, colour, 1.3);
     }
-    const QRectF extent = QPolygonF(stars).boundingRect();
-    canvas.label({extent.center().x(), extent.bottom() + 24}, name, 22, colour);
 }
 
 } // namespace orbicard::demo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/model/Portrait.h"
+#include "demo/content/model/Portrait.h"
 
 /// Stars and planets, for the cards about the sky.
 namespace orbicard::demo {
@@ -21,8 +21,7 @@ void paintStars(Canvas& canvas, Chance& chance, int count);
 /// Fills the canvas with deep space: glowing dust and stars.
 void paintNebula(Canvas& canvas, Chance& chance);
 
-/// Stars joined as on an old chart, wandering off from `start`.
-void paintAsterism(Canvas& canvas, Chance& chance, QPointF start, const QString& name,
-                   Colour colour);
+/// Imaginary stars, joined as on an old chart.
+void paintAsterism(Canvas& canvas, Chance& chance, QPointF centre, Colour colour);
 
 } // namespace orbicard::demo

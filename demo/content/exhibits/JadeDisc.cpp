@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -118,21 +118,21 @@ QImage paintJadeCard()
     return card.finish();
 }
 
-void buildJadeDisc(Bundle& bundle)
+void buildJadeDisc(BundleWriter& bundle)
 {
     const QVector3D centre(0, discCentre, 0);
-    bundle.add(Bundle::Stage, "Cradle", cradle());
-    const int jade = bundle.add(Bundle::Stage, "Disc", {disc()}, centre);
+    bundle.add(BundleWriter::Stage, "Cradle", cradle());
+    const int jade = bundle.add(BundleWriter::Stage, "Disc", {disc()}, centre);
     bundle.addMotion({"Turn", 24, true, {{jade, [](double t) { return turn(-360 * t, zAxis); }}}});
-    bundle.set(Bundle::Content, "MotionPlayer", {{"play", "Turn"}});
+    bundle.set(BundleWriter::Content, "MotionPlayer", {{"play", "Turn"}});
 
     Canvas halo({192, 192});
     halo.shade([](double x, double y) {
         const double distance = std::hypot(x - 96, y - 96);
         return Colour(0xd6ffe0).faded(ease(50, 62, distance) * std::pow(ease(96, 56, distance), 2));
     });
-    const int aura =
-        bundle.add(Bundle::Stage, "Aura", {shining(panel(0.76, 0.76), halo.finish())}, centre);
+    const int aura = bundle.add(BundleWriter::Stage, "Aura",
+                                {shining(panel(0.76, 0.76), halo.finish())}, centre);
     bundle.set(aura, "ImageAlpha", {{"speet", 0.5}});
     addShadow(bundle, 0.3);
 }

@@ -1,4 +1,4 @@
-#include "content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Exhibits.h"
 
 namespace orbicard::demo {
 namespace {
@@ -106,7 +106,7 @@ QImage paintJellyfishCard()
         card.glow(at, 230 * scale, tint.faded(0.5));
         card.placed(at, chance(-0.1, 0.3), scale, [&] { paintJellyfish(card, chance(), tint); });
     }
-    for (const QPointF& at : chance.scatter(card.area(), 105))
+    for (const QPointF& at : chance.scatter({0, 220, 900, 980}, 90))
         paintBubble(card, at, chance(3, 12), 1);
     card.label({150, 92}, "水母", 100, pigment::white, 12);
     card.label({150, 176}, "深海里的灯", 32, 0xd0f4ff, 10);
@@ -115,9 +115,15 @@ QImage paintJellyfishCard()
 
 Film driftingFilm()
 {
-    return [](double phase) {
+    // Dark water, or the swimmers would be lost among their printed selves.
+    Canvas veil({432, 576});
+    veil.shade([](double x, double y) {
+        const double out = std::pow(std::pow(x / 216 - 1, 4) + std::pow(y / 288 - 1, 4), 0.25);
+        return mix(0x12409c, 0x0a1040, y / 500).faded(0.88 * ease(1, 0.72, out));
+    });
+    return [water = veil.finish()](double phase) {
         Chance chance(102);
-        Canvas frame({432, 576});
+        Canvas frame(water);
         const double drift = std::sin(fullTurn * phase);
         frame.placed({66, 330 + 14 * drift}, -0.15, 0.42,
                      [&] { paintJellyfish(frame, 3 * phase, 0x50c8f0); });

@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -90,9 +90,9 @@ QImage paintKoiCard()
     Chance chance(81);
     Canvas card(cardSize);
     paintPond(card, 3);
-    paintKoi(card, {640, 900}, 430, 200, 2.2, 2);
-    paintKoi(card, {610, 420}, 560, 118, -2.4, 1);
-    paintKoi(card, {330, 650}, 700, -68, -2, 0);
+    paintKoi(card, {690, 830}, 400, 48, -2.4, 2);
+    paintKoi(card, {590, 400}, 540, 118, -2.4, 1);
+    paintKoi(card, {320, 700}, 680, -68, -2, 0);
     paintLotusLeaf(card, chance, {90, 110}, 200);
     paintLotusLeaf(card, chance, {330, 40}, 115);
     paintLotusLeaf(card, chance, {850, 1130}, 190);
@@ -106,7 +106,7 @@ QImage paintKoiCard()
     return card.finish();
 }
 
-void addPool(Bundle& bundle)
+void addPool(BundleWriter& bundle)
 {
     Chance chance(82);
     Canvas pool({512, 512});
@@ -117,17 +117,17 @@ void addPool(Bundle& bundle)
     for (std::size_t i = 0; i < water.uvs.size(); ++i)
         water.uvs[i] = QVector2D(0.5 + water.positions[i].x(), 0.5 + water.positions[i].z());
     const Mesh kerb = lathe({{0.45, 0}, {0.456, 0.022}, {0.478, 0.024}, {0.486, 0}}, 40, 5);
-    const int ground = bundle.add(Bundle::Stage, "Ground");
+    const int ground = bundle.add(BundleWriter::Stage, "Ground");
     bundle.set(ground, "OffTargetCardHiding");
     bundle.add(ground, "Pool",
                {{.mesh = water, .texture = pool.finish(), .luminous = true},
                 {kerb, plain(0xd8d4c4), 0.2}});
 }
 
-void buildKoi(Bundle& bundle)
+void buildKoi(BundleWriter& bundle)
 {
     addPool(bundle);
-    const int fish = bundle.add(Bundle::Stage, "Fish", {}, {0, 0.2F, 0});
+    const int fish = bundle.add(BundleWriter::Stage, "Fish", {}, {0, 0.2F, 0});
     const std::vector<int> spine =
         bundle.addSkinned(fish, "Koi", koiFigure(0), {0.16F, 0.07F, -0.02F, -0.1F, -0.18F, -0.27F});
 
@@ -166,10 +166,10 @@ void buildKoi(Bundle& bundle)
     };
     swimming({"Hover", 5, true, {{fish, hover}, {fish, look}}}, 3, 8, 0);
 
-    bundle.setSound(bundle.add(bundle.add(Bundle::Root, "AniEffect"), "Leap"), splash(),
+    bundle.setSound(bundle.add(bundle.add(BundleWriter::Root, "AniEffect"), "Leap"), splash(),
                     {{"loop", true}});
-    bundle.set(Bundle::Root, "PlayAnimationController",
-               {{"aniModel", Bundle::Content}, {"motions", {"Swim", "Leap", "Hover"}}});
+    bundle.set(BundleWriter::Root, "PlayAnimationController",
+               {{"aniModel", BundleWriter::Content}, {"motions", {"Swim", "Leap", "Hover"}}});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Exhibits.h"
 
 namespace orbicard::demo {
 namespace {
@@ -82,8 +82,10 @@ void paintCrag(Canvas& canvas, Chance& chance, QPointF peak, double halfWidth, d
     canvas.shape(ribbon(outline, [&](double t) { return 0.6 + 2.4 * noise(t * 14, seed); }),
                  fadingInk);
     for (int i = 0; i < halfWidth / 5; ++i) {
-        const double s = chance(-0.6, 0.6), run = chance(0.2, 0.55) * height,
-                     wander = chance(0, 99);
+        const double s = chance(-0.6, 0.6), wander = chance(0, 99);
+        const double run = chance(0.5, 1) * (peak.y() + height * 0.72 - outlineAt(s).y());
+        if (run < 10)
+            continue;
         const Points fold = trace(14, [&](double t) {
             return outlineAt(s) +
                    QPointF(-s * t * run * 0.25 + (clouds(t * 3, wander, 3) - 0.5) * t * 46,
@@ -140,9 +142,9 @@ void paintShore(Canvas& canvas, Chance& chance, QPointF centre, double halfWidth
 void inscribe(Canvas& canvas)
 {
     const double right = canvas.width();
-    canvas.columns({right - 84, 96}, "千里江山", 72, pigment::ink);
-    canvas.columns({right - 176, 84}, "江流天地外 山色有无中", 30, pigment::ink);
-    canvas.seal({right - 198, 286}, "青岚珍藏", 58);
+    canvas.columns({right - 76, 76}, "千里江山", 62, pigment::ink);
+    canvas.columns({right - 156, 62}, "江流天地外 山色有无中", 30, pigment::ink);
+    canvas.seal({right - 178, 264}, "青岚珍藏", 58);
 }
 
 QImage paintScroll(QSize size, int seed)
@@ -178,13 +180,16 @@ void paintLandscape(Canvas& canvas, int seed)
         paintMassif(canvas, chance, {x, height * 0.47}, 170, height * chance(0.12, 0.22), 0.7);
     for (double x = 90; x < width + 150; x += chance(560, 760))
         paintMassif(canvas, chance, {x, height * 0.58}, 220, height * chance(0.26, 0.34), 0.3);
+    bool tall = true;
     for (double x = 450; x < width; x += chance(640, 820)) {
-        paintMassif(canvas, chance, {x, height * 0.73}, 330, height * chance(0.48, 0.58), 0);
+        paintMassif(canvas, chance, {x, height * 0.73}, 330, height * (tall ? 0.56 : 0.36), 0);
+        tall = !tall;
         paintShore(canvas, chance, {x + 110, height * 0.735}, 230);
-        paintBoat(canvas, {x + 190, height * 0.86}, 66);
-        paintBoat(canvas, {x + 310, height * 0.82}, 46);
+        for (const double size : {46, 66})
+            paintBoat(canvas, {x + 480 - size * 4.4 + chance(-70, 40), height * (0.7 + size / 420)},
+                      size);
     }
-    for (double x = 110; x < width; x += chance(820, 960)) {
+    for (double x = 110; x < width; x += chance(1350, 1500)) {
         paintMassif(canvas, chance, {x, height * 0.97}, 240, height * 0.26, 0);
         paintShore(canvas, chance, {x + 130, height * 0.955}, 250);
     }

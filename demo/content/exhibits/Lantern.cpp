@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -139,10 +139,10 @@ QImage paintLanternCard()
     return card.finish();
 }
 
-void addFireworks(Bundle& bundle, Motion& motion)
+void addFireworks(BundleWriter& bundle, Motion& motion)
 {
     Chance chance(6);
-    const int show = bundle.add(Bundle::Stage, "Fireworks");
+    const int show = bundle.add(BundleWriter::Stage, "Fireworks");
     bundle.deactivate(show);
     const std::pair<Colour, QVector3D> bursts[] = {{0xffd27a, {-0.3F, 0.72F, -0.1F}},
                                                    {0x8ce0e0, {0.32F, 0.62F, 0.08F}},
@@ -160,29 +160,29 @@ void addFireworks(Bundle& bundle, Motion& motion)
                                  }}});
         delay += 1.0 / 3;
     }
-    const int crackers = bundle.add(Bundle::Root, "Firecrackers");
-    const int rocket = bundle.add(Bundle::Root, "Rocket");
+    const int crackers = bundle.add(BundleWriter::Root, "Firecrackers");
+    const int rocket = bundle.add(BundleWriter::Root, "Rocket");
     bundle.setSound(crackers, firecrackers(), {{"loop", true}, {"volume", 0.6}});
     bundle.setSound(rocket, skyRocket(), {{"loop", true}, {"volume", 0.6}});
-    bundle.set(Bundle::Root, "SpecialEffectsPlay",
+    bundle.set(BundleWriter::Root, "SpecialEffectsPlay",
                {{"is_SpecialEffects", show}, {"is_Gun1", crackers}, {"is_Gun2", rocket}});
 }
 
-void buildLantern(Bundle& bundle)
+void buildLantern(BundleWriter& bundle)
 {
     const Points crook = {{-0.15, 0.03}, {-0.23, 0.2}, {-0.26, 0.45}, {-0.21, 0.63},
                           {-0.1, 0.69},  {0, 0.665},   {0.04, 0.69}};
     const Part post = {bar([&](double t) { return along(crook, t); }, 0.011, 30), plain(0x54241a),
                        0.6};
-    bundle.add(Bundle::Stage, "Stand", {post, woodenStand(0.19)});
-    const int lamp = bundle.add(Bundle::Stage, "Lantern", lanternFigure(), {0, 0.66F, 0});
+    bundle.add(BundleWriter::Stage, "Stand", {post, woodenStand(0.19)});
+    const int lamp = bundle.add(BundleWriter::Stage, "Lantern", lanternFigure(), {0, 0.66F, 0});
     Motion sway = {"Sway", 4.8, true, {{lamp, [](double t) {
                                             return turn(3.5 * std::sin(2 * fullTurn * t), zAxis) *
                                                    turn(24 * std::sin(fullTurn * t), yAxis);
                                         }}}};
     addFireworks(bundle, sway);
     bundle.addMotion(sway);
-    bundle.set(Bundle::Content, "MotionPlayer", {{"play", "Sway"}});
+    bundle.set(BundleWriter::Content, "MotionPlayer", {{"play", "Sway"}});
     addShadow(bundle, 0.3);
 }
 

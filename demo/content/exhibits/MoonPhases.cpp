@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Heavens.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Heavens.h"
 
 namespace orbicard::demo {
 namespace {
@@ -93,7 +93,7 @@ QString dayName(int day)
     return QString("初十廿").mid((day - 1) / 10, 1) + digits[(day - 1) % 10];
 }
 
-void buildMoonPhases(Bundle& bundle)
+void buildMoonPhases(BundleWriter& bundle)
 {
     Chance chance(72);
     Canvas sky({480, 640});
@@ -114,25 +114,28 @@ void buildMoonPhases(Bundle& bundle)
         sprites.push_back(bundle.addImage(frames.back()));
     }
     const Part screen = {.mesh = panel(1, 4.0 / 3), .texture = frames.front(), .luminous = true};
-    bundle.set(Bundle::Root, "Frames",
-               {{"mainTextureObj", bundle.add(Bundle::Content, "Screen", {screen})},
+    bundle.set(BundleWriter::Root, "Frames",
+               {{"mainTextureObj", bundle.add(BundleWriter::Content, "Screen", {screen})},
                 {"sprites", sprites},
                 {"Rate", 5}});
-    bundle.set(Bundle::Root, "TrackerObjectManager", {{"AutoRotate", false}});
+    bundle.set(BundleWriter::Root, "TrackerObjectManager", {{"AutoRotate", false}});
 }
 
 } // namespace
 
 Exhibit moonPhases()
 {
-    return {.slug = "moon",
-            .name = "月相的变化",
-            .intro =
-                "月亮自己不发光，总有一半被太阳照亮。它绕着地球转动，我们看到的亮面便时多时少："
-                "从新月到上弦，再从满月到下弦，大约二十九天半循环一次，这就是农历的一个月。",
-            .background = "灰色渐变",
-            .paint = paintMoonCard,
-            .content = shows::Frames{buildMoonPhases}};
+    return {
+        .slug = "moon",
+        .name = "月相的变化",
+        .intro = "月亮自己不发光，总有一半被太阳照亮。它绕着地球转动，我们看到的亮面便时多时少："
+                 "从新月到上弦，再从满月到下弦，大约二十九天半循环一次，这就是农历的一个月。",
+        .english = "The sun always lights half of the moon. As the moon circles the earth, we see "
+                   "more or less of that bright half. From one new moon to the next takes "
+                   "twenty-nine and a half days.",
+        .background = "灰色渐变",
+        .paint = paintMoonCard,
+        .content = shows::Frames{buildMoonPhases}};
 }
 
 } // namespace orbicard::demo

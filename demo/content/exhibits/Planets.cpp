@@ -1,5 +1,5 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Heavens.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Heavens.h"
 
 #include <array>
 
@@ -14,14 +14,14 @@ struct Planet {
     int laps;      ///< In one loop of the film.
 };
 
-constexpr std::array<Planet, 8> family = {{{Body::Mercury, "水星", 20, -0.9, 9},
+constexpr std::array<Planet, 8> family = {{{Body::Mercury, "水星", 20, -0.2, 9},
                                            {Body::Venus, "金星", 31, 2.5, 6},
-                                           {Body::Earth, "地球", 40, 0.6, 4},
-                                           {Body::Mars, "火星", 29, -2.3, 3},
-                                           {Body::Jupiter, "木星", 74, 1.75, 2},
-                                           {Body::Saturn, "土星", 54, -0.85, 1},
-                                           {Body::Uranus, "天王星", 38, -2.95, 1},
-                                           {Body::Neptune, "海王星", 37, 0.75, 1}}};
+                                           {Body::Earth, "地球", 40, -1.35, 4},
+                                           {Body::Mars, "火星", 29, -2.5, 3},
+                                           {Body::Jupiter, "木星", 74, 1.45, 2},
+                                           {Body::Saturn, "土星", 54, -0.7, 1},
+                                           {Body::Uranus, "天王星", 38, 2.85, 1},
+                                           {Body::Neptune, "海王星", 37, -1.9, 1}}};
 
 double orbitRadius(const Planet& planet)
 {
@@ -50,12 +50,15 @@ QImage paintPlanetsCard()
     const QPointF centre(450, 660);
     Chance chance(61);
     Canvas card(cardSize, 0xf0e2bc);
-    const QStringList names = {"北斗", "织女", "河鼓", "天津", "轩辕",
-                               "五车", "天狼", "文昌", "华盖", "南门"};
-    const Points starts = {{70, 60},    {830, 70},   {60, 220},   {830, 210}, {70, 1060},
-                           {200, 1130}, {700, 1130}, {830, 1060}, {150, 150}, {760, 160}};
-    for (int i = 0; i < 8; ++i)
-        paintAsterism(card, chance, starts[i], names[i], i % 3 ? sepia : pigment::cinnabar);
+    for (const QPointF& at : Points{{85, 70},
+                                    {815, 70},
+                                    {70, 225},
+                                    {830, 225},
+                                    {65, 1085},
+                                    {200, 1145},
+                                    {700, 1145},
+                                    {835, 1085}})
+        paintAsterism(card, chance, at, chance() < 0.6 ? sepia : pigment::cinnabar);
     paintDial(card, centre, sepia);
     card.setClipPath(circle(centre, 428));
     paintStars(card, chance, 900);

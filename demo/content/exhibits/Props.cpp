@@ -1,6 +1,6 @@
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Props.h"
 
-#include "content/paint/Ornaments.h"
+#include "demo/content/paint/Ornaments.h"
 
 namespace orbicard::demo {
 
@@ -33,27 +33,27 @@ Part woodenStand(double radius)
     return {lathe(profile, 36, 12), wood.finish(), 0.5};
 }
 
-void addShadow(Bundle& bundle, double radius)
+void addShadow(BundleWriter& bundle, double radius)
 {
     Canvas shadow({96, 96});
     shadow.shade([](double x, double y) {
         return pigment::black.faded(0.6 * ease(47, 18, std::hypot(x - 48, y - 48)));
     });
-    const int ground = bundle.add(Bundle::Stage, "Ground");
+    const int ground = bundle.add(BundleWriter::Stage, "Ground");
     bundle.set(ground, "OffTargetCardHiding");
     bundle.add(ground, "Shadow", {shining(mat(2 * radius), shadow.finish())}, {0, 0.002F, 0});
 }
 
-void addIntro(Bundle& bundle, const Sound& sound)
+void addIntro(BundleWriter& bundle, const Sound& sound)
 {
     // The model rises half a unit a second, so it reaches the card just as the intro ends.
     constexpr double seconds = 1.2;
-    bundle.set(Bundle::Root, "TrackerObjectManager",
+    bundle.set(BundleWriter::Root, "TrackerObjectManager",
                {{"AutoMove", true},
                 {"AutoMoveTwo", true},
                 {"autoMoveZ", seconds / 2},
                 {"voicePlayEffectAudioSecond", seconds}});
-    bundle.setSound(Bundle::IntroSound, sound);
+    bundle.setSound(BundleWriter::IntroSound, sound);
 
     Canvas ring({384, 384});
     const QPointF centre = ring.area().center();
@@ -69,7 +69,8 @@ void addIntro(Bundle& bundle, const Sound& sound)
             paintMeander(ring, {-16, -158, 32, 24}, 1, 0xfff4d0);
         });
     }
-    bundle.add(Bundle::Intro, "Ring", {shining(panel(0.9, 0.9), ring.finish())}, {0, 0, 0.006F});
+    bundle.add(BundleWriter::Intro, "Ring", {shining(panel(0.9, 0.9), ring.finish())},
+               {0, 0, 0.006F});
 }
 
 } // namespace orbicard::demo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/model/Bundle.h"
-#include "content/paint/Colour.h"
+#include "demo/content/model/BundleWriter.h"
+#include "demo/content/paint/Colour.h"
 
 /// What several models have around them.
 namespace orbicard::demo {
@@ -17,9 +17,9 @@ Part woodenStand(double radius);
 constexpr double standHeight = 0.04;
 
 /// Puts a soft shadow on the card below the model, for as long as it is on the card.
-void addShadow(Bundle& bundle, double radius);
+void addShadow(BundleWriter& bundle, double radius);
 
 /// Has the model rise out of a ring of light, to `sound`, before its narration starts.
-void addIntro(Bundle& bundle, const Sound& sound);
+void addIntro(BundleWriter& bundle, const Sound& sound);
 
 } // namespace orbicard::demo

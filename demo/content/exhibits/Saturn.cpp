@@ -1,6 +1,6 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Heavens.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Heavens.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
@@ -12,11 +12,15 @@ QImage paintSaturnCard()
     Chance chance(52);
     Canvas card(cardSize);
     paintNebula(card, chance);
-    const std::pair<QPointF, const char*> asterisms[] = {
-        {{560, 120}, "角宿"}, {{770, 130}, "亢宿"}, {{110, 400}, "氐宿"}, {{790, 690}, "房宿"},
-        {{400, 290}, "心宿"}, {{560, 880}, "尾宿"}, {{130, 900}, "箕宿"}};
-    for (const auto& [start, name] : asterisms)
-        paintAsterism(card, chance, start, name, pigment::gold);
+    for (const QPointF& at : Points{{560, 110},
+                                    {780, 170},
+                                    {110, 420},
+                                    {790, 720},
+                                    {420, 290},
+                                    {570, 890},
+                                    {130, 890},
+                                    {790, 1020}})
+        paintAsterism(card, chance, at, pigment::gold);
     card.glow({450, 590}, 400, Colour(0xffe0a0).faded(0.3));
     paintFigure(card, saturnFigure(),
                 {.origin = {450, 590},
@@ -26,10 +30,12 @@ QImage paintSaturnCard()
                  .ambient = 0.1,
                  .shadow = 0});
     paintBody(card, Body::Venus, {740, 860}, 40);
-    paintBody(card, Body::Mercury, {250, 1560}, 560, 0.3);
+    paintFigure(
+        card, globe(Body::Moon, 1, 1536),
+        {.origin = {250, 1560}, .scale = 560, .pitch = 0, .roll = 90, .ambient = 0.3, .shadow = 0});
     card.label({190, 120}, "土星", 112, pigment::paper, 18);
     card.label({190, 212}, "SATURN", 30, pigment::gold, 19);
-    card.label({730, 1010}, "戴着光环的行星", 30, pigment::paper, 6);
+    card.label({190, 262}, "戴着光环的行星", 28, pigment::paper, 6);
     return card.finish();
 }
 
@@ -47,14 +53,14 @@ Figure probe()
             {panel(0.15, 0.03).turned(-60, xAxis), cells.finish(), 0.6}};
 }
 
-void addProbe(Bundle& bundle)
+void addProbe(BundleWriter& bundle)
 {
     constexpr int waypoints = 16;
     const auto orbit = [](int index) {
         const QPointF at = polar(0.47, index * fullTurn / waypoints);
         return QVector3D(at.x(), planetHeight - at.x() * 0.3, -at.y());
     };
-    const int flight = bundle.add(Bundle::Stage, "Flight");
+    const int flight = bundle.add(BundleWriter::Stage, "Flight");
     Json path;
     for (int i = 0; i < waypoints; ++i)
         path.push_back(bundle.add(flight, "Waypoint", {}, orbit(i)));
@@ -62,15 +68,16 @@ void addProbe(Bundle& bundle)
     const int craft = bundle.add(flight, "FeiJi_CKH", probe(), orbit(0));
     bundle.set(craft, "MoveByPath", {{"paths", path}, {"speed", 0.35}, {"loopType", "loop"}});
 
-    const int radio = bundle.add(Bundle::Root, "Beacon");
+    const int radio = bundle.add(BundleWriter::Root, "Beacon");
     bundle.setSound(radio, beacon(), {{"loop", true}, {"volume", 0.3}});
     bundle.set(flight, "MovdlOffCardMode", {{"is_PlaneMuisc", radio}});
 }
 
-void buildSaturn(Bundle& bundle)
+void buildSaturn(BundleWriter& bundle)
 {
-    const int planet = bundle.add(Bundle::Stage, "Saturn", saturnFigure(), {0, planetHeight, 0});
-    const int orbit = bundle.add(Bundle::Stage, "Orbit", {}, {0, planetHeight, 0});
+    const int planet =
+        bundle.add(BundleWriter::Stage, "Saturn", saturnFigure(), {0, planetHeight, 0});
+    const int orbit = bundle.add(BundleWriter::Stage, "Orbit", {}, {0, planetHeight, 0});
     bundle.add(orbit, "Titan", globe(Body::Venus, 0.028, 128), {0.45F, 0, 0});
     bundle.add(orbit, "Rhea", globe(Body::Moon, 0.017, 128), {-0.3F, 0, 0.31F});
     const auto spin = [](int turns) {
@@ -79,7 +86,7 @@ void buildSaturn(Bundle& bundle)
         };
     };
     bundle.addMotion({"Spin", 20, true, {{planet, spin(2)}, {orbit, spin(1)}}});
-    bundle.set(Bundle::Content, "MotionPlayer", {{"play", "Spin"}});
+    bundle.set(BundleWriter::Content, "MotionPlayer", {{"play", "Spin"}});
     addProbe(bundle);
     addShadow(bundle, 0.3);
 }

@@ -1,10 +1,10 @@
-#include "content/exhibits/Exhibits.h"
-#include "content/exhibits/Props.h"
+#include "demo/content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Props.h"
 
 namespace orbicard::demo {
 namespace {
 
-constexpr Inks underglaze = {0x10256a, 0x1f429c, 0xc5d5ee};
+constexpr Inks underglaze = {0x0c1e5c, 0x16348c, 0xb4c8ea};
 constexpr Colour glaze = 0xf1f5f3;
 
 void paintCloudCollar(Canvas& canvas, Chance& chance)
@@ -73,7 +73,7 @@ QImage porcelain()
         canvas.line({{0, y}, {1536, y}}, underglaze.edge, 4);
     // Cobalt never lies evenly under the glaze.
     canvas.shade([](double x, double y) {
-        return glaze.faded(0.3 * ease(0.45, 0.8, clouds(x / 9, y / 9, 2)));
+        return glaze.faded(0.2 * ease(0.45, 0.8, clouds(x / 9, y / 9, 2)));
     });
     return canvas.finish();
 }
@@ -98,9 +98,9 @@ QImage paintVaseCard()
     return card.finish();
 }
 
-void buildVase(Bundle& bundle)
+void buildVase(BundleWriter& bundle)
 {
-    bundle.add(Bundle::Stage, "Vase", vaseFigure());
+    bundle.add(BundleWriter::Stage, "Vase", vaseFigure());
     addShadow(bundle, 0.26);
     addIntro(bundle, zitherRun());
 }

@@ -1,6 +1,6 @@
-#include "content/media/DeskFilm.h"
+#include "demo/content/media/DeskFilm.h"
 
-#include "content/paint/Ornaments.h"
+#include "demo/content/paint/Ornaments.h"
 
 #include <QMatrix4x4>
 
@@ -10,7 +10,7 @@ namespace {
 // The desk is the plane z = 0, with y away from the viewer; 1 unit is the card's width.
 constexpr QSize frameSize(540, 960);
 constexpr float verticalFieldOfView = 60;
-constexpr QRectF deskArea(-2, -1.5, 4, 5.6);
+constexpr QRectF deskArea(-2.9, -1.5, 5.8, 6.8);
 constexpr double deskResolution = 280;
 
 QImage paintDesk()
@@ -22,11 +22,11 @@ QImage paintDesk()
         const double rings = 16 * clouds(x / 170 + plank * 9, y / 1100 + plank * 3, 2) + x / 26;
         const double grain = 0.5 * (rings - std::floor(rings)) + 0.5 * noise(x / 1.8, y / 45);
         const double joint = ease(0, 2.5, x - plank * plankWidth);
-        const double lamp = 1.12 - std::hypot(x - 420, y - 1050) / 2600;
+        const double lamp = 1.12 - std::hypot(x - 670, y - 1400) / 2800;
         return mix(0xc39a6a, 0x8d623c, grain * 0.8 + noise(plank, 0) * 0.25)
             .lit(lamp * (0.6 + 0.4 * joint));
     });
-    desk.placed({400, 520}, -0.2, 1, [&] {
+    desk.placed({650, 860}, -0.2, 1, [&] {
         desk.fillRect(QRectF(-186, -246, 380, 500), QBrush(pigment::black.faded(0.2)));
         desk.fillRect(QRectF(-190, -250, 380, 500), QBrush(Colour(0xe4dbc4)));
         for (int rule = -150; rule <= 150; rule += 75)
@@ -34,7 +34,7 @@ QImage paintDesk()
         desk.columns({112, -170}, "空山新雨后 天气晚来秋 明月松间照 清泉石上流", 52, 0x3c3c3a);
     });
     Chance chance(8);
-    for (const QPointF& leaf : Points{{720, 720}, {770, 640}, {690, 560}, {860, 330}})
+    for (const QPointF& leaf : Points{{970, 1060}, {1020, 980}, {940, 900}, {1110, 670}})
         paintLeaf(desk, leaf, chance(0, fullTurn), 95, 0.45, {0x4c5426, 0x66763a, 0xa9ad5c});
     return desk.finish().convertToFormat(QImage::Format_RGB32);
 }
@@ -71,11 +71,10 @@ QTransform handHeldView(double phase)
 /// From the card's centre to the desk's plane.
 QTransform cardPlace(double second, double seconds)
 {
-    const double leaves = seconds - 5;
+    const double leaves = seconds - 4.5;
     const double nudged =
-        ease(leaves * 0.4, leaves * 0.4 + 1.5, second) * ease(seconds - 2, seconds - 3, second);
-    const double away =
-        ease(leaves, leaves + 1, second) * ease(seconds - 0.3, seconds - 1.4, second);
+        ease(leaves * 0.4, leaves * 0.4 + 1.5, second) * ease(seconds - 1.5, seconds - 2.5, second);
+    const double away = ease(leaves, leaves + 1, second) * ease(seconds, seconds - 1, second);
     return QTransform::fromTranslate(-0.04 * nudged + 1.9 * away, 0.13 * nudged)
         .rotate(-3 + 13 * nudged - 24 * away);
 }
@@ -97,6 +96,7 @@ Film deskFilm(const QImage& card, double seconds)
     static const QImage desk = paintDesk();
     return [seconds, print = printed(card, cardResolution, 16)](double phase) {
         QImage frame(frameSize, QImage::Format_RGB32);
+
         frame.fill(Qt::black);
         QPainter painter(&frame);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

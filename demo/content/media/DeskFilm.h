@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/media/Film.h"
+#include "demo/content/media/Film.h"
 
 namespace orbicard::demo {
 

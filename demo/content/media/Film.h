@@ -6,7 +6,7 @@
 
 namespace orbicard::demo {
 
-/// A loop of moving pictures, all of one size: the picture at a phase from 0 up to 1.
+/// A loop of 32-bit pictures, all of one even size: the picture at a phase from 0 up to 1.
 using Film = std::function<QImage(double)>;
 
 struct Encoding {

@@ -1,8 +1,8 @@
-#include "content/media/Sound.h"
+#include "demo/content/media/Sound.h"
 
-#include "content/media/Tools.h"
-#include "content/paint/Chance.h"
-#include "content/paint/Curves.h"
+#include "demo/content/media/Tool.h"
+#include "demo/content/paint/Chance.h"
+#include "demo/content/paint/Curves.h"
 
 #include <QtEndian>
 

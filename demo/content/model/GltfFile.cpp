@@ -1,6 +1,6 @@
-#include "content/model/GltfFile.h"
+#include "demo/content/model/GltfFile.h"
 
-#include "content/media/Tools.h"
+#include "demo/content/media/Tool.h"
 
 #include <sstream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/model/Mesh.h"
+#include "demo/content/model/Mesh.h"
 
 #include <tiny_gltf.h>
 

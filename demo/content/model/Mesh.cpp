@@ -1,4 +1,4 @@
-#include "content/model/Mesh.h"
+#include "demo/content/model/Mesh.h"
 
 #include <algorithm>
 #include <cmath>

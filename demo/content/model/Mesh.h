@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/paint/Curves.h"
+#include "demo/content/paint/Curves.h"
 
 #include <QImage>
 #include <QMatrix4x4>

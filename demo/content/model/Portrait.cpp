@@ -1,4 +1,4 @@
-#include "content/model/Portrait.h"
+#include "demo/content/model/Portrait.h"
 
 #include <limits>
 

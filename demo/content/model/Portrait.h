@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/model/Mesh.h"
-#include "content/paint/Canvas.h"
+#include "demo/content/model/Mesh.h"
+#include "demo/content/paint/Canvas.h"
 
 namespace orbicard::demo {
 

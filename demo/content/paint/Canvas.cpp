@@ -1,4 +1,4 @@
-#include "content/paint/Canvas.h"
+#include "demo/content/paint/Canvas.h"
 
 namespace orbicard::demo {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "content/paint/Chance.h"
-#include "content/paint/Colour.h"
-#include "content/paint/Curves.h"
+#include "demo/content/paint/Chance.h"
+#include "demo/content/paint/Colour.h"
+#include "demo/content/paint/Curves.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "content/paint/Chance.h"
+#include "demo/content/paint/Chance.h"
 
-#include "content/paint/Colour.h"
+#include "demo/content/paint/Colour.h"
 
 #include <QLineF>
 

@@ -1,4 +1,4 @@
-#include "content/paint/Curves.h"
+#include "demo/content/paint/Curves.h"
 
 #include <algorithm>
 #include <cmath>

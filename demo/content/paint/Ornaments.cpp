@@ -1,4 +1,4 @@
-#include "content/paint/Ornaments.h"
+#include "demo/content/paint/Ornaments.h"
 
 namespace orbicard::demo {
 namespace {
@@ -74,15 +74,15 @@ void paintFlowerScroll(Canvas& canvas, Chance& chance, QPointF centre, double ra
         return centre + polar(radius * (1.08 - 0.42 * t), angleAt(t));
     };
     canvas.line(trace(60, stem), inks.edge, radius / 34);
-    for (int i = 0; i < 22; ++i) {
-        const double t = (i + chance()) / 22;
+    for (int i = 0; i < 28; ++i) {
+        const double t = (i + chance()) / 28;
         const double heading = angleAt(t) + way * pi / 2 + (i % 2 ? 0.8 : -0.8);
         if (i % 5 == 4) {
             const double curl = radius * 0.11;
             canvas.line(spiral(stem(t) + polar(curl, heading), curl, heading + pi, way * 1.6),
                         inks.edge, radius / 55);
         } else {
-            paintLeaf(canvas, stem(t), heading, radius * chance(0.2, 0.36), 0.5,
+            paintLeaf(canvas, stem(t), heading, radius * chance(0.24, 0.4), 0.5,
                       {inks.edge, inks.deep, mix(inks.deep, inks.pale, 0.5)});
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/paint/Canvas.h"
+#include "demo/content/paint/Canvas.h"
 
 /// Motifs of Chinese decoration, shared by the pictures and the models' surfaces.
 namespace orbicard::demo {

@@ -1,4 +1,4 @@
-#include "content/exhibits/Exhibits.h"
+#include "demo/content/exhibits/Exhibits.h"
 
 namespace orbicard::demo {
 

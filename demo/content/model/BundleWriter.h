@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/media/Sound.h"
-#include "content/model/Mesh.h"
+#include "demo/content/media/Sound.h"
+#include "demo/content/model/Mesh.h"
 
 #include <QQuaternion>
 
@@ -41,13 +41,13 @@ inline QQuaternion turn(double degrees, QVector3D axis)
 class GltfFile;
 
 /// Builds a bundle as docs/bundles.md describes it. Nodes, images and sounds are their indices.
-class Bundle {
+class BundleWriter {
 public:
     /// The nodes that every bundle has. Below `Stage`, a child of `Content`, y is up from the card.
     enum Node { Root, Content, ChineseVoice, EnglishVoice, IntroSound, Intro, Stage };
 
-    explicit Bundle(const std::string& name);
-    ~Bundle();
+    explicit BundleWriter(const std::string& name);
+    ~BundleWriter();
 
     int add(int parent, const std::string& name, const Figure& figure = {},
             QVector3D position = {});

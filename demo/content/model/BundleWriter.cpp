@@ -1,6 +1,6 @@
-#include "content/model/Bundle.h"
+#include "demo/content/model/BundleWriter.h"
 
-#include "content/model/GltfFile.h"
+#include "demo/content/model/GltfFile.h"
 
 #include <array>
 
@@ -75,7 +75,7 @@ void addWeights(GltfFile& file, tinygltf::Primitive& primitive, const Mesh& mesh
 
 } // namespace
 
-Bundle::Bundle(const std::string& name) : m_file(std::make_unique<GltfFile>())
+BundleWriter::BundleWriter(const std::string& name) : m_file(std::make_unique<GltfFile>())
 {
     m_file->nodes.emplace_back().name = name;
     m_nodeExtras.push_back(Json::object());
@@ -89,9 +89,9 @@ Bundle::Bundle(const std::string& name) : m_file(std::make_unique<GltfFile>())
     m_file->nodes[Stage].rotation = {std::sqrt(0.5), 0, 0, std::sqrt(0.5)};
 }
 
-Bundle::~Bundle() = default;
+BundleWriter::~BundleWriter() = default;
 
-int Bundle::add(int parent, const std::string& name, const Figure& figure, QVector3D position)
+int BundleWriter::add(int parent, const std::string& name, const Figure& figure, QVector3D position)
 {
     const int index = static_cast<int>(m_file->nodes.size());
     m_file->nodes[parent].children.push_back(index);
@@ -105,8 +105,8 @@ int Bundle::add(int parent, const std::string& name, const Figure& figure, QVect
     return index;
 }
 
-std::vector<int> Bundle::addSkinned(int parent, const std::string& name, const Figure& figure,
-                                    const std::vector<float>& spine)
+std::vector<int> BundleWriter::addSkinned(int parent, const std::string& name, const Figure& figure,
+                                          const std::vector<float>& spine)
 {
     const int body = add(parent, name, figure);
     for (std::size_t i = 0; i < figure.size(); ++i)
@@ -127,12 +127,12 @@ std::vector<int> Bundle::addSkinned(int parent, const std::string& name, const F
     return skin.joints;
 }
 
-int Bundle::addImage(const QImage& picture)
+int BundleWriter::addImage(const QImage& picture)
 {
     return m_file->addImage(picture, Cover::Solid);
 }
 
-void Bundle::addMotion(const Motion& motion)
+void BundleWriter::addMotion(const Motion& motion)
 {
     const int keys = qRound(motion.seconds * keysPerSecond);
     std::vector<float> times;
@@ -156,12 +156,12 @@ void Bundle::addMotion(const Motion& motion)
     set(Content, "MotionPlayer");
 }
 
-void Bundle::deactivate(int node)
+void BundleWriter::deactivate(int node)
 {
     m_nodeExtras[node]["active"] = false;
 }
 
-void Bundle::set(int node, const std::string& type, const Json& fields)
+void BundleWriter::set(int node, const std::string& type, const Json& fields)
 {
     Json& components = m_nodeExtras[node]["components"];
     const auto isIt = [&](const Json& component) { return component["type"] == type; };
@@ -170,7 +170,7 @@ void Bundle::set(int node, const std::string& type, const Json& fields)
     std::find_if(components.begin(), components.end(), isIt)->update(fields);
 }
 
-void Bundle::setSound(int node, const Sound& sound, Json fields)
+void BundleWriter::setSound(int node, const Sound& sound, Json fields)
 {
     fields["sound"] = m_sounds.size();
     set(node, "SoundSource", fields);
@@ -179,7 +179,7 @@ void Bundle::setSound(int node, const Sound& sound, Json fields)
                         {"mimeType", "audio/mpeg"}});
 }
 
-QByteArray Bundle::bytes()
+QByteArray BundleWriter::bytes()
 {
     for (std::size_t node = 0; node < m_nodeExtras.size(); ++node) {
         if (!m_nodeExtras[node].empty())

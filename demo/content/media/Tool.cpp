@@ -1,4 +1,4 @@
-#include "content/media/Tools.h"
+#include "demo/content/media/Tool.h"
 
 #include <QBuffer>
 #include <QSaveFile>
