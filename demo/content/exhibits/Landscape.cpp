@@ -165,7 +165,7 @@ void paintLandscape(Canvas& canvas, int seed)
         return ramp({0xc9a462, silk, 0xe4d4a4, 0xa9bc98, 0x5f9888},
                     y / height + (clouds(x / 300, y / 40, 3) - 0.5) * 0.2);
     });
-    canvas.dot({width * 0.2, height * 0.13}, 46, pigment::cinnabar.faded(0.85));
+    canvas.dot({180, height * 0.13}, 46, pigment::cinnabar.faded(0.85));
     for (const QPointF& at : chance.scatter({0, height * 0.6, width, height * 0.4}, 21)) {
         canvas.line(
             trace(12, [&](double t) { return at + QPointF(t * 34, 1.6 * std::sin(t * 12)); }),
@@ -173,7 +173,7 @@ void paintLandscape(Canvas& canvas, int seed)
     }
     for (int i = 0; i < 9; ++i) {
         const QPointF bird =
-            QPointF(width * 0.24 + i * 19, height * 0.17 - i * 8) + chance.within({0, 0, 12, 22});
+            QPointF(220 + i * 19, height * 0.15 - i * 8) + chance.within({0, 0, 12, 22});
         canvas.line({bird + QPointF(-7, -4), bird, bird + QPointF(7, -5)}, pigment::ink, 1.6);
     }
     for (double x = 0; x < width + 150; x += chance(190, 300))
@@ -189,7 +189,7 @@ void paintLandscape(Canvas& canvas, int seed)
             paintBoat(canvas, {x + 480 - size * 4.4 + chance(-70, 40), height * (0.7 + size / 420)},
                       size);
     }
-    for (double x = 110; x < width; x += chance(1350, 1500)) {
+    for (double x = 110; x < width; x += chance(1080, 1140)) {
         paintMassif(canvas, chance, {x, height * 0.97}, 240, height * 0.26, 0);
         paintShore(canvas, chance, {x + 130, height * 0.955}, 250);
     }

@@ -50,14 +50,8 @@ QImage paintPlanetsCard()
     const QPointF centre(450, 660);
     Chance chance(61);
     Canvas card(cardSize, 0xf0e2bc);
-    for (const QPointF& at : Points{{85, 70},
-                                    {815, 70},
-                                    {70, 225},
-                                    {830, 225},
-                                    {65, 1085},
-                                    {200, 1145},
-                                    {700, 1145},
-                                    {835, 1085}})
+    for (const QPointF& at :
+         Points{{85, 70}, {815, 70}, {70, 225}, {830, 225}, {90, 1120}, {810, 1120}})
         paintAsterism(card, chance, at, chance() < 0.6 ? sepia : pigment::cinnabar);
     paintDial(card, centre, sepia);
     card.setClipPath(circle(centre, 428));

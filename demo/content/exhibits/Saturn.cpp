@@ -33,6 +33,9 @@ QImage paintSaturnCard()
     paintFigure(
         card, globe(Body::Moon, 1, 1536),
         {.origin = {250, 1560}, .scale = 560, .pitch = 0, .roll = 90, .ambient = 0.3, .shadow = 0});
+    card.shade([](double x, double y) {
+        return Colour(0x0a0a20).faded(0.92 * ease(250, 150, std::hypot(x - 190, y - 175)));
+    });
     card.label({190, 120}, "土星", 112, pigment::paper, 18);
     card.label({190, 212}, "SATURN", 30, pigment::gold, 19);
     card.label({190, 262}, "戴着光环的行星", 28, pigment::paper, 6);

@@ -38,4 +38,4 @@ std::optional<ResourceCate> resourceCateNamed(const QString& name)
 }
 
 } // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline
-  // Enums Enums
+  // Enums Enums Enums

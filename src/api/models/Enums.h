@@ -39,4 +39,4 @@ QString nameOf(DeviceModelSystem system);
 std::optional<ResourceCate> resourceCateNamed(const QString& name);
 
 } // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline
-  // Enums Enums
+  // Enums Enums Enums
