@@ -12,6 +12,8 @@ namespace orbicard {
 namespace HttpStatus {
 inline constexpr int Ok = 200;
 inline constexpr int PartialContent = 206;
+inline constexpr int MovedPermanently = 301;
+inline constexpr int Found = 302;
 inline constexpr int SeeOther = 303;
 inline constexpr int NotModified = 304;
 inline constexpr int TemporaryRedirect = 307;

@@ -25,7 +25,7 @@ struct FakeSystemInfo final : SystemInfo {
                        .model = "Test Model",
                        .kind = DeviceKind::Handheld,
                        .batteryState = BatteryState::Charging,
-                       .batteryLevel = 0.5f,
+                       .batteryLevel = 0.5F,
                        .appVersion = "1.0.0",
                        .locale = QLocale(QLocale::Chinese, QLocale::China)};
     bool isOnline = true;

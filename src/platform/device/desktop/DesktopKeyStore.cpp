@@ -3,8 +3,6 @@
 #include "platform/core/Files.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QSaveFile>
 
 #include <openssl/rand.h>
 #include <qt6keychain/keychain.h>
@@ -95,17 +93,10 @@ std::optional<QByteArray> DesktopKeyStore::key()
     if (RAND_priv_bytes(reinterpret_cast<unsigned char*>(fresh.data()), keyBytes) != 1)
         return std::nullopt;
     // A keychain that could not be read may hold a key, which must not be overwritten.
-    if ((m_keychainAnswers && m_keychain.write(fresh)) || writeKeyFile(fresh))
+    if ((m_keychainAnswers && m_keychain.write(fresh)) ||
+        Files::writeAtomically(m_keyFile, fresh, Files::Access::OwnerOnly))
         m_key = fresh;
     return m_key;
-}
-
-bool DesktopKeyStore::writeKeyFile(const QByteArray& key) const
-{
-    QSaveFile file(m_keyFile);
-    return file.open(QIODevice::WriteOnly) &&
-           file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-           file.write(key) == key.size() && file.commit();
 }
 
 } // namespace orbicard

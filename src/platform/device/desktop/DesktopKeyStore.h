@@ -27,8 +27,6 @@ public:
     std::optional<QByteArray> key() override;
 
 private:
-    bool writeKeyFile(const QByteArray& key) const;
-
     QString m_keyFile;
     Keychain m_keychain;
     std::optional<QByteArray> m_key;

@@ -71,6 +71,12 @@ Address Address::resolved(const QString& reference) const
     return Address(QString::fromUtf8(partOf(url, CURLUPART_URL)));
 }
 
+bool Address::namesRegularFile() const
+{
+    const QByteArray path = QByteArray::fromPercentEncoding(partOf(parse(m_text), CURLUPART_PATH));
+    return QFileInfo(QFile::decodeName(path)).isFile();
+}
+
 bool Address::isLoopback() const
 {
     return m_host == "localhost" || m_host == "127.0.0.1" || m_host == "[::1]";

@@ -13,6 +13,7 @@ public:
     const QByteArray& text() const { return m_text; }
     bool isWeb() const { return m_scheme == "http" || m_scheme == "https"; }
     bool isFile() const { return m_scheme == "file"; }
+    bool namesRegularFile() const;
     bool isLoopback() const;
     bool hasOriginOf(const Address& other) const;
     /// Where a reference such as a redirect's location leads from here.

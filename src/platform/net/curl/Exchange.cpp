@@ -27,7 +27,8 @@ bool isFieldValue(const QString& text)
 
 bool isRedirect(int status)
 {
-    constexpr int statuses[] = {301, 302, HttpStatus::SeeOther, HttpStatus::TemporaryRedirect,
+    constexpr int statuses[] = {HttpStatus::MovedPermanently, HttpStatus::Found,
+                                HttpStatus::SeeOther, HttpStatus::TemporaryRedirect,
                                 HttpStatus::PermanentRedirect};
     return std::ranges::count(statuses, status) > 0;
 }
@@ -49,6 +50,9 @@ bool Exchange::beginHop()
         return fail(HttpFailure::InvalidRequest, "Malformed or unsupported address");
     if (!isToken(request.method) || (m_address.isFile() && request.method != "GET"))
         return fail(HttpFailure::InvalidRequest, "Unsupported method");
+    // Opening a pipe or a device could block this thread, and every request on it, for ever.
+    if (m_address.isFile() && !m_address.namesRegularFile())
+        return fail(HttpFailure::Transport, "No such file");
 
     CURL* curl = handle();
     curl_easy_reset(curl);
@@ -180,7 +184,7 @@ bool Exchange::takeData(QByteArrayView chunk)
         m_response.body.append(chunk);
     }
     if (m_job.onProgress && m_expectedBytes > 0 && !m_redirect)
-        m_job.onProgress(std::min(1.0f, float(m_receivedBytes) / float(m_expectedBytes)));
+        m_job.onProgress(std::min(1.0F, float(m_receivedBytes) / float(m_expectedBytes)));
     return !m_response.failed();
 }
 
