@@ -13,8 +13,7 @@ const ProcessState ArApiProvider::resetOnRestart([] { configure({}, {}); });
 
 void ArApiProvider::initialise(const ApiSettings& settings)
 {
-    const std::optional<AccountInfo> member = memberByCache();
-    configure(settings, member && member->token ? member->token->token : "");
+    configure(settings, memberByCache().value_or(AccountInfo()).authToken());
 }
 
 std::shared_ptr<QuarloArApi> ArApiProvider::Instance()
@@ -47,7 +46,7 @@ void ArApiProvider::Reset(const AccountInfo& accountInfo)
 {
     if (!accountInfo.hasToken())
         return;
-    change([&] { _authToken = accountInfo.token->token; });
+    change([&] { _authToken = accountInfo.authToken(); });
     cacheMember(accountInfo);
 }
 
@@ -62,8 +61,9 @@ void ArApiProvider::Reset(const QString& appKey, const QString& appSecret,
     change([&] {
         _appKey = appKey;
         _appSecret = appSecret;
+        // In the same step, so that no object is built with the new key and the old token.
         if (accountInfo.hasToken())
-            _authToken = accountInfo.token->token;
+            _authToken = accountInfo.authToken();
     });
     if (accountInfo.hasToken())
         cacheMember(accountInfo);

@@ -28,9 +28,9 @@ public:
 
     /// Built at first use and again after each reset; calls under way finish on the old object.
     /// Throws `std::invalid_argument` when the app key is empty.
-    static std::shared_ptr<QuarloArApi> Instance();
+    [[nodiscard]] static std::shared_ptr<QuarloArApi> Instance();
     /// A new object with the present key, secret and token.
-    static std::shared_ptr<QuarloArApi> GetArApi();
+    [[nodiscard]] static std::shared_ptr<QuarloArApi> GetArApi();
 
     /// Adopts a login: later requests carry its token, and the record is stored. A record without
     /// a token changes nothing.
@@ -44,7 +44,7 @@ public:
     /// Stores the record and saves the preferences at once.
     static void cacheMember(const std::optional<AccountInfo>& info);
     /// None when no record is stored or it does not open.
-    static std::optional<AccountInfo> memberByCache();
+    [[nodiscard]] static std::optional<AccountInfo> memberByCache();
     /// Removes the record only: requests carry the old token until the next reset.
     static void deleKeyMember();
 

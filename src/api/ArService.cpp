@@ -2,6 +2,8 @@
 
 #include "api/ArApiProvider.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/vision/CameraSource.h"
 
 #include <QPromise>
 
@@ -38,8 +40,7 @@ QFuture<bool> probeLogin(const QString& failurePrefix,
 
 QString storedToken()
 {
-    const std::optional<AccountInfo> member = ArApiProvider::memberByCache();
-    return member && member->token ? member->token->token : "";
+    return ArApiProvider::memberByCache().value_or(AccountInfo()).authToken();
 }
 
 } // namespace
@@ -71,6 +72,11 @@ QFuture<bool> ArService::IsLoginFail()
         ArApiProvider::ResetLogin(record);
         return true;
     });
+}
+
+CameraSource* ArService::CameraDevice()
+{
+    return Scene::current().componentAt<CameraSource>(u"3D/Vision/VideoCameraDevice");
 }
 
 void ArService::logRequestFailure(const QString& message)

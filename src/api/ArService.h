@@ -13,7 +13,7 @@ class CameraSource;
 class ArService {
 public:
     /// A member record is stored and opens.
-    static bool IsLogin();
+    [[nodiscard]] static bool IsLogin();
 
     /// Asks the backend whether the login still holds, and adopts the record that it answers with.
     /// The future never fails: a failure is logged and gives false.
@@ -24,7 +24,7 @@ public:
     static QFuture<bool> IsLoginFail();
 
     /// The component on the scene object "VideoCameraDevice"; none when the scene has no such.
-    static CameraSource* CameraDevice();
+    [[nodiscard]] static CameraSource* CameraDevice();
 
     /// Passes the task's result to `callback`, or logs its failure; either on a pool thread.
     template <class T>

@@ -12,7 +12,7 @@ namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk {
 /// The backend as five groups of operations, which share one factory and so one set of headers.
 class QuarloArApi {
 public:
-    static QuarloArApiBuilder Builder() { return {}; }
+    [[nodiscard]] static QuarloArApiBuilder Builder() { return {}; }
 
     explicit QuarloArApi(const std::shared_ptr<IQuarloArApiFactory>& factory)
         : Album(factory), Ar(factory), ArCard(factory), Account(factory), App(factory)

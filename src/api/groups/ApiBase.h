@@ -19,7 +19,7 @@ public:
 
 protected:
     /// Fills the route's "{num}", takes a timestamp and signs.
-    SignedRoute sign(QString route, const QString& num = {}) const;
+    [[nodiscard]] SignedRoute sign(QString route, const QString& num = {}) const;
 
     /// Throws `QuarloException` unless the envelope reports success.
     template <class Data>

@@ -26,7 +26,9 @@ struct AccountInfo {
     std::optional<MemberInfo> member;
     std::optional<MemberAuthInfo> token;
 
-    bool hasToken() const { return token && !token->token.isEmpty(); }
+    /// Empty when the record has no token.
+    [[nodiscard]] QString authToken() const { return token ? token->token : ""; }
+    [[nodiscard]] bool hasToken() const { return !authToken().isEmpty(); }
 
     ORBICARD_WIRE_FIELDS(member, token)
 };

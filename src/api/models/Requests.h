@@ -67,7 +67,7 @@ struct UserLoginRequest : BaseRequestResponse<UserLoginRequest> {
     QString phone;
     QString code;
 
-    QString secret() const { return code; }
+    [[nodiscard]] QString secret() const { return code; }
 
     ORBICARD_WIRE_FIELDS(phone, code)
 };
@@ -77,7 +77,7 @@ struct BindPhoneRequest : BaseRequestResponse<BindPhoneRequest> {
     QString receive;
     QString verifyCode;
 
-    QString secret() const { return verifyCode; }
+    [[nodiscard]] QString secret() const { return verifyCode; }
 
     ORBICARD_WIRE_FIELDS(receive, verifyCode)
 };

@@ -8,10 +8,13 @@ namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Res
 template <class Record>
 struct BaseRequestResponse {
     /// "?" and the fields that are set, in their order.
-    QString GetQueryString() const { return Wire::toQuery(static_cast<const Record&>(*this)); }
+    [[nodiscard]] QString GetQueryString() const
+    {
+        return Wire::toQuery(static_cast<const Record&>(*this));
+    }
 
     /// What must not reach the log even if the backend quotes it; a record that has one hides this.
-    QString secret() const { return {}; }
+    [[nodiscard]] QString secret() const { return {}; }
 };
 
 } // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Restful

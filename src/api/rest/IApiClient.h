@@ -9,8 +9,8 @@ class IApiClient {
 public:
     virtual ~IApiClient() = default;
 
-    virtual qint64 ApiHeaderTS() const = 0;
-    virtual QString ApiHeaderAppSign() const = 0;
+    [[nodiscard]] virtual qint64 ApiHeaderTS() const = 0;
+    [[nodiscard]] virtual QString ApiHeaderAppSign() const = 0;
 };
 
 } // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Common

@@ -24,7 +24,7 @@ public:
     QuarloArApiBuilder& WithBaseUrl(const QString& baseUrl) { return with(_baseUrl, baseUrl); }
 
     /// Throws `std::invalid_argument` when the app key is empty.
-    std::shared_ptr<QuarloArApiFactory> Build() const
+    [[nodiscard]] std::shared_ptr<QuarloArApiFactory> Build() const
     {
         return std::shared_ptr<QuarloArApiFactory>(
             new QuarloArApiFactory(_appKey, _appSecret, _authToken, _clientInfo, _baseUrl));

@@ -19,9 +19,9 @@ public:
     QString ApiSign(const QString& urlPath, qint64 timestamp) override;
 
     /// The MD5 digest of the text's UTF-8 bytes, as 32 lower-case hexadecimal digits.
-    static QString GenerateMD5(const QString& txt);
+    [[nodiscard]] static QString GenerateMD5(const QString& txt);
     /// Milliseconds since 1970, to the nearest; an exact half goes to the even neighbour.
-    static qint64 ToUnixTime(std::chrono::system_clock::time_point date);
+    [[nodiscard]] static qint64 ToUnixTime(std::chrono::system_clock::time_point date);
 
     /// The last timestamp taken; no request reads it back.
     std::atomic<qint64> NowTs = 0;
@@ -32,7 +32,7 @@ protected:
                        const QString& baseUrl);
 
     /// The headers that go with every request.
-    virtual HttpHeaders GetHeaders() const;
+    [[nodiscard]] virtual HttpHeaders GetHeaders() const;
 
 private:
     friend class QuarloArApiBuilder;

@@ -17,7 +17,7 @@ public:
     {
     }
 
-    const QString& GetError() const { return error; }
+    [[nodiscard]] const QString& GetError() const { return error; }
 
     QString error;
     std::exception_ptr innerException;

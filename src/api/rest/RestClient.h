@@ -95,7 +95,7 @@ private:
 
     HttpRequest request(const char* method, const SignedRoute& route,
                         const QByteArray& json = {}) const;
-    HttpRequest queryRequest(const SignedRoute& route, const QString& query) const;
+    [[nodiscard]] HttpRequest queryRequest(const SignedRoute& route, const QString& query) const;
     static QStringList errorsIn(const Wire::JsonIn& envelope);
 
     template <class Data, class Result>

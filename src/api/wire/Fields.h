@@ -40,7 +40,7 @@ void forEachField(Record& record, Visit visit)
     {                                                                                              \
         return std::tie(__VA_ARGS__);                                                              \
     }                                                                                              \
-    auto wireFields() const                                                                        \
+    [[nodiscard]] auto wireFields() const                                                          \
     {                                                                                              \
         return std::tie(__VA_ARGS__);                                                              \
     }                                                                                              \

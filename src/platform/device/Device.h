@@ -24,11 +24,11 @@ public:
     virtual ~Device() = default;
 
     /// An absolute path without a final "/"; the folder exists.
-    const QString& dataFolder() const { return m_dataFolder; }
+    [[nodiscard]] const QString& dataFolder() const { return m_dataFolder; }
     Preferences& preferences() { return m_preferences; }
-    RuntimePlatform platform() const { return m_platform; }
+    [[nodiscard]] RuntimePlatform platform() const { return m_platform; }
     /// The link that the app was started with; empty when there was none.
-    const QString& launchUrl() const { return m_launchUrl; }
+    [[nodiscard]] const QString& launchUrl() const { return m_launchUrl; }
 
     virtual SystemInfo& system() = 0;
     virtual KeyStore& keyStore() = 0;

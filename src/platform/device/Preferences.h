@@ -15,10 +15,10 @@ public:
     explicit Preferences(QString path);
     ~Preferences();
 
-    bool contains(const QString& key) const { return m_values.contains(key); }
+    [[nodiscard]] bool contains(const QString& key) const { return m_values.contains(key); }
     /// A key that is absent, or holds the other type, gives the fallback.
-    int integer(const QString& key, int fallback = 0) const;
-    QString text(const QString& key, const QString& fallback = "") const;
+    [[nodiscard]] int integer(const QString& key, int fallback = 0) const;
+    [[nodiscard]] QString text(const QString& key, const QString& fallback = "") const;
 
     void setInteger(const QString& key, int value) { set(key, value); }
     void setText(const QString& key, const QString& value) { set(key, value); }

@@ -10,9 +10,9 @@ public:
     virtual ~SystemInfo() = default;
 
     /// Any thread.
-    virtual DeviceFacts facts() const = 0;
+    [[nodiscard]] virtual DeviceFacts facts() const = 0;
     /// False only when the device is known to have no connection.
-    virtual bool isNetworkReachable() const = 0;
+    [[nodiscard]] virtual bool isNetworkReachable() const = 0;
 };
 
 } // namespace orbicard

@@ -26,7 +26,7 @@ public:
     {
     }
 
-    HttpFailure failure() const { return m_failure; }
+    [[nodiscard]] HttpFailure failure() const { return m_failure; }
 
 private:
     HttpFailure m_failure;

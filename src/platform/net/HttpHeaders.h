@@ -22,12 +22,12 @@ public:
     void add(const QString& name, const QString& value);
     void remove(const QString& name);
 
-    bool contains(const QString& name) const;
+    [[nodiscard]] bool contains(const QString& name) const;
     /// The null text when there is no such field.
-    QString value(const QString& name) const;
+    [[nodiscard]] QString value(const QString& name) const;
 
-    auto begin() const { return m_fields.begin(); }
-    auto end() const { return m_fields.end(); }
+    [[nodiscard]] auto begin() const { return m_fields.begin(); }
+    [[nodiscard]] auto end() const { return m_fields.end(); }
 
 private:
     std::vector<Field> m_fields;

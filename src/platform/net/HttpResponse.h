@@ -35,13 +35,13 @@ struct HttpResponse {
     QString failureText;
 
     /// No whole answer arrived.
-    bool failed() const { return failure != HttpFailure::None; }
+    [[nodiscard]] bool failed() const { return failure != HttpFailure::None; }
     /// A whole answer with a status from 200 to 299.
-    bool succeeded() const { return !failed() && status / 100 == 2; }
+    [[nodiscard]] bool succeeded() const { return !failed() && status / 100 == 2; }
     /// The failure's text, else the status line of a status from 400 up, else the empty text.
-    QString errorText() const;
+    [[nodiscard]] QString errorText() const;
     /// The announced length of the body; -1 when there is none.
-    qint64 contentLength() const;
+    [[nodiscard]] qint64 contentLength() const;
 
     /// Throws `HttpError` when `failed()`.
     void throwIfFailed() const;

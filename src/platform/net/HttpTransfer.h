@@ -21,13 +21,13 @@ public:
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    const QString& url() const { return m_url; }
-    bool isDone() const;
+    [[nodiscard]] const QString& url() const { return m_url; }
+    [[nodiscard]] bool isDone() const;
     /// The share of the body received, 0 to 1. It stays 0 while the length is unknown, and is 1
     /// once the transfer is done.
-    float progress() const;
+    [[nodiscard]] float progress() const;
     /// Empty until the transfer is done; unchanged from then on.
-    const HttpResponse& response() const;
+    [[nodiscard]] const HttpResponse& response() const;
 
     /// Ends a running transfer shortly afterwards with the failure `Aborted`.
     void abort();

@@ -26,12 +26,12 @@ public:
     ~RawServer() { stop(); }
 
     /// Such as "http://127.0.0.1:40123" followed by `target`.
-    QString url(const QString& target = "") const;
+    [[nodiscard]] QString url(const QString& target = "") const;
 
     /// In order of arrival; a request is listed before it is answered.
-    std::vector<ServedRequest> requests() const;
-    int requestCount() const;
-    int connectionCount() const;
+    [[nodiscard]] std::vector<ServedRequest> requests() const;
+    [[nodiscard]] int requestCount() const;
+    [[nodiscard]] int connectionCount() const;
 
     /// Ends every connection and refuses new ones.
     void stop();

@@ -21,7 +21,7 @@ struct ServedRequest {
     HttpHeaders headers;
     QByteArray body;
 
-    QString path() const { return target.section('?', 0, 0); }
+    [[nodiscard]] QString path() const { return target.section('?', 0, 0); }
 };
 
 /// A test server's end of one connection.

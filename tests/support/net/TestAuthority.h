@@ -17,9 +17,9 @@ public:
     TestAuthority();
     ~TestAuthority();
 
-    QString caFile() const { return m_folder.filePath("authority.pem"); }
+    [[nodiscard]] QString caFile() const { return m_folder.filePath("authority.pem"); }
     /// `name` is an alternative name such as "IP:127.0.0.1" or "DNS:example.test".
-    TlsIdentity issue(const char* name = "IP:127.0.0.1") const;
+    [[nodiscard]] TlsIdentity issue(const char* name = "IP:127.0.0.1") const;
 
 private:
     struct Credentials;

@@ -36,12 +36,12 @@ public:
     void release() { setHolding(false); }
     void stop();
 
-    QString url(const QString& target = "") const { return m_server.url(target); }
-    std::vector<ServedRequest> requests() const { return m_server.requests(); }
+    [[nodiscard]] QString url(const QString& target = "") const { return m_server.url(target); }
+    [[nodiscard]] std::vector<ServedRequest> requests() const { return m_server.requests(); }
     /// Throws when there was none.
-    ServedRequest lastRequest() const;
-    int requestCount() const { return m_server.requestCount(); }
-    int connectionCount() const { return m_server.connectionCount(); }
+    [[nodiscard]] ServedRequest lastRequest() const;
+    [[nodiscard]] int requestCount() const { return m_server.requestCount(); }
+    [[nodiscard]] int connectionCount() const { return m_server.connectionCount(); }
 
 private:
     void setHolding(bool on);

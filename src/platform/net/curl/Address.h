@@ -10,14 +10,14 @@ class Address {
 public:
     explicit Address(const QString& url);
 
-    const QByteArray& text() const { return m_text; }
-    bool isWeb() const { return m_scheme == "http" || m_scheme == "https"; }
-    bool isFile() const { return m_scheme == "file"; }
-    bool namesRegularFile() const;
-    bool isLoopback() const;
-    bool hasOriginOf(const Address& other) const;
+    [[nodiscard]] const QByteArray& text() const { return m_text; }
+    [[nodiscard]] bool isWeb() const { return m_scheme == "http" || m_scheme == "https"; }
+    [[nodiscard]] bool isFile() const { return m_scheme == "file"; }
+    [[nodiscard]] bool namesRegularFile() const;
+    [[nodiscard]] bool isLoopback() const;
+    [[nodiscard]] bool hasOriginOf(const Address& other) const;
     /// Where a reference such as a redirect's location leads from here.
-    Address resolved(const QString& reference) const;
+    [[nodiscard]] Address resolved(const QString& reference) const;
 
 private:
     QByteArray m_text;

@@ -41,7 +41,7 @@ private:
     bool takeData(QByteArrayView chunk);
     void noteUpload(qint64 sentBytes);
 
-    std::optional<Address> redirectTarget() const;
+    [[nodiscard]] std::optional<Address> redirectTarget() const;
     void redirectTo(Address target);
 
     HttpJob m_job;

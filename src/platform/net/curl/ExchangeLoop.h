@@ -23,7 +23,7 @@ public:
     void wait();
     void wake();
     void abortAll();
-    bool isIdle() const { return m_exchanges.empty(); }
+    [[nodiscard]] bool isIdle() const { return m_exchanges.empty(); }
 
 private:
     void launch(std::unique_ptr<Exchange> exchange);
