@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline Enums {
+namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models {
+inline namespace Enums {
 namespace {
 
 constexpr std::array resourceCateNames{"IMAGE", "VIDEO",      "TRANSPARENCY_VIDEO", "AR_MODEL",
@@ -37,5 +38,5 @@ std::optional<ResourceCate> resourceCateNamed(const QString& name)
     return ResourceCate(found - resourceCateNames.begin());
 }
 
-} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline
-  // Enums Enums Enums
+} // namespace Enums
+} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline Enums {
+namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models {
+inline namespace Enums {
 
 // These travel as their names, never as numbers.
 
@@ -38,5 +39,5 @@ QString nameOf(DeviceModelSystem system);
 /// None for a name that is not exactly a category's.
 std::optional<ResourceCate> resourceCateNamed(const QString& name);
 
-} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline
-  // Enums Enums Enums
+} // namespace Enums
+} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models
