@@ -1,12 +1,8 @@
 #include "util/AESHelper.h"
 
-#include "platform/core/ProcessState.h"
 #include "util/detail/StringCipher.h"
 
 namespace orbicard::Brisma::inline Utility {
-
-QByteArray AESHelper::Keys;
-static const ProcessState resetOnRestart([] { AESHelper::Keys.clear(); });
 
 QString AESHelper::Encrypt(const QString& encryptString, const QString& encryptKey)
 {

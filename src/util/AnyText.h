@@ -24,7 +24,7 @@ public:
     }
 
     /// Null when the argument is absent.
-    const QString& text() const { return m_text; }
+    [[nodiscard]] const QString& text() const { return m_text; }
 
 private:
     QString m_text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ProcessState.h"
+
 #include <QString>
 
 namespace orbicard::Brisma::inline Configuration {
@@ -13,11 +15,11 @@ public:
     static inline const QString AppVersion = QStringLiteral("1.0.1");
 
     /// 10 decimal digits.
-    static QString AppKey;
+    static inline QString& AppKey = ProcessState::variable<QString>();
     /// 32 lowercase hexadecimal digits. Never sent, only mixed into tokens.
-    static QString AppSecret;
+    static inline QString& AppSecret = ProcessState::variable<QString>();
     /// An https address that ends in "/". While it is empty, every call gives none.
-    static QString ApiPostUrl;
+    static inline QString& ApiPostUrl = ProcessState::variable<QString>();
 };
 
 } // namespace orbicard::Brisma::inline Configuration

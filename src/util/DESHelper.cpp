@@ -1,12 +1,8 @@
 #include "util/DESHelper.h"
 
-#include "platform/core/ProcessState.h"
 #include "util/detail/StringCipher.h"
 
 namespace orbicard::Brisma::inline Utility {
-
-QByteArray DESHelper::Keys;
-static const ProcessState resetOnRestart([] { DESHelper::Keys.clear(); });
 
 QString DESHelper::Encrypt(const QString& encryptString, const QString& encryptKey)
 {

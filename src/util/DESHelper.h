@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ProcessState.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,7 @@ namespace orbicard::Brisma::inline Utility {
 class DESHelper {
 public:
     /// The initialisation vector, 8 bytes. A setting: set it once, before first use.
-    static QByteArray Keys;
+    static inline QByteArray& Keys = ProcessState::variable<QByteArray>();
 
     /// Raises std::invalid_argument for an absent text, a key that is not ASCII or a bad vector.
     static QString Encrypt(const QString& encryptString, const QString& encryptKey);

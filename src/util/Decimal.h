@@ -15,9 +15,9 @@ public:
     /// Reads an optional sign and up to 18 digits with at most one "."; blanks may surround them.
     static std::optional<Decimal> parse(const QString& text);
 
-    qint64 units() const { return m_units; }
-    int scale() const { return m_scale; }
-    QString toString() const;
+    [[nodiscard]] qint64 units() const { return m_units; }
+    [[nodiscard]] int scale() const { return m_scale; }
+    [[nodiscard]] QString toString() const;
 
     /// Compares values, so 1.50 equals 1.5.
     bool operator==(const Decimal& other) const;

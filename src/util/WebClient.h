@@ -28,7 +28,7 @@ public:
 
     /// Aborts the call in flight and every later one. Any thread.
     void cancel() { m_cancelled = true; }
-    bool isCancelled() const { return m_cancelled; }
+    [[nodiscard]] bool isCancelled() const { return m_cancelled; }
 
 private:
     std::atomic<bool> m_cancelled = false;

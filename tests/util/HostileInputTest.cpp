@@ -71,7 +71,7 @@ TEST(HostileInput, GivesAResultOrRaises)
         attempt([&] { Utils::SplitString(a, b, true, m, n); });
         attempt([&] { Utils::GetStandardDateTime(b, a); });
         attempt([&] { TypeParse::StrToDateTime(a); });
-        attempt([&] { TypeParse::StrToDecimal(a).toString(); });
+        attempt([&] { return TypeParse::StrToDecimal(a).toString(); });
         attempt(Utils::StrToInt, a, m);
         attempt(Utils::SafeInt32, a);
         attempt(Utils::StrDateDiffHours, b, m);

@@ -50,7 +50,7 @@ TEST(Parsing, FlagsAndFloats)
                    {"1", " true", absent});
     expectVerdicts([](const QString& text) { return Utils::StrToBool(text, true); }, {"0", absent},
                    {"False"});
-    EXPECT_EQ(Utils::StrToFloat(" -1.25 ", 9), -1.25f);
+    EXPECT_EQ(Utils::StrToFloat(" -1.25 ", 9), -1.25F);
     EXPECT_EQ(Utils::StrToFloat("1e5", 9), 9);
     EXPECT_EQ(Utils::StrToFloat("1.0e99", 9), 0);
 }

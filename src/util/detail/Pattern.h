@@ -19,7 +19,7 @@ public:
     explicit Pattern(const QString& source, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
 
     /// Whether the pattern matches anywhere in `text`.
-    bool matches(const QString& text) const;
+    [[nodiscard]] bool matches(const QString& text) const;
 
     /// The given group of every match, in order.
     QStringList findAll(const QString& text, int group) const;
