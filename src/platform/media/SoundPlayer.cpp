@@ -5,8 +5,9 @@
 #include "platform/media/MediaBackend.h"
 
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QMediaPlayer>
+#include <QTemporaryFile>
+#include <QUrl>
 
 #include <algorithm>
 #include <set>
@@ -39,6 +40,7 @@ void SoundPlayer::setClip(SoundClipPtr clip)
 {
     m_state = State::Stopped;
     m_backend.reset();
+    m_source.reset();
     m_clip = std::move(clip);
 }
 
@@ -112,9 +114,12 @@ void SoundPlayer::driveBackend()
 
 void SoundPlayer::openBackend()
 {
-    m_source = std::make_unique<QBuffer>();
-    m_source->setData(m_clip->bytes());
-    m_source->open(QIODevice::ReadOnly);
+    // Fed from memory, Qt's GStreamer backend cannot replay a sound or report its end reliably.
+    // If the file cannot be written, the backend reports that like any other failure.
+    m_source = std::make_unique<QTemporaryFile>();
+    if (m_source->open())
+        m_source->write(m_clip->bytes());
+    m_source->close();
 
     m_backend = makeMediaPlayer();
     QMediaPlayer* backend = m_backend.get();
@@ -131,7 +136,7 @@ void SoundPlayer::openBackend()
         Log::error("Cannot play a sound: " + backend->errorString());
         m_state = State::Stopped;
     });
-    backend->setSourceDevice(m_source.get());
+    backend->setSource(QUrl::fromLocalFile(m_source->fileName()));
 }
 
 void SoundPlayer::reachEnd()

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-class QBuffer;
 class QMediaPlayer;
+class QTemporaryFile;
 
 namespace orbicard {
 
@@ -55,7 +55,7 @@ private:
     State m_state = State::Stopped;
     bool m_isLooping = false;
     float m_volume = 1;
-    std::unique_ptr<QBuffer> m_source;
+    std::unique_ptr<QTemporaryFile> m_source;
     std::unique_ptr<QMediaPlayer> m_backend;
 };
 

@@ -1,0 +1,131 @@
+#include "platform/render/Surface.h"
+
+#include "platform/render/GpuResources.h"
+#include "platform/scene/Handedness.h"
+
+#include <QQuick3DGeometry>
+#include <QQuick3DTextureData>
+#include <QUrl>
+
+namespace orbicard {
+namespace {
+
+QObject* member(const QObject& owner, const char* name)
+{
+    return owner.property(name).value<QObject*>();
+}
+
+QObject* textureIn(const QObject& shader, const char* slotName)
+{
+    return member(*member(shader, slotName), "texture");
+}
+
+/// The cheapest shader that can draw the material; the kinds are listed in shaders/surface.frag.
+QString shaderKind(const Material& material)
+{
+    if (!material.isLit)
+        return material.hasSideBySideMatte ? "Matte" : "Unlit";
+    if (material.metallicRoughnessTexture || material.normalTexture || material.occlusionTexture ||
+        material.emissionTexture || material.alpha == Material::Alpha::Cutout)
+        return "Detailed";
+    return material.mainTexture ? "Painted" : "Plain";
+}
+
+/// Stands in for a texture that a material lacks.
+const Texture& blankTexture()
+{
+    static const Texture blank = [] {
+        QImage white(1, 1, QImage::Format_RGBX8888);
+        white.fill(Qt::white);
+        return Texture{.image = white};
+    }();
+    return blank;
+}
+
+} // namespace
+
+Surface::Surface(const Mesh::Part& part, std::size_t jointCount, QQuick3DObject& root,
+                 GpuResources& resources)
+    : m_resources(resources),
+      m_isSkinned(jointCount > 0),
+      m_geometry(resources.geometry(part, m_isSkinned)),
+      m_model(resources.makeSurface()),
+      m_shader(member(*m_model, "material"))
+{
+    m_model->setProperty("geometry", QVariant::fromValue(m_geometry.get()));
+    m_shader->setProperty(
+        "vertexShader", QUrl(m_isSkinned ? "qrc:/render/Skinned.vert" : "qrc:/render/Rigid.vert"));
+    if (m_isSkinned) {
+        QMetaObject::invokeMethod(m_model.get(), "useJoints",
+                                  Q_ARG(QVariant, static_cast<int>(jointCount)));
+    }
+    m_model->setParentItem(&root);
+}
+
+Surface::~Surface()
+{
+    // In Qt 6.4 a texture calls into its material as it goes, even if that is already destroyed.
+    for (const auto& [name, slot] : m_slots)
+        delete textureIn(*m_shader, name.data());
+}
+
+void Surface::setMaterial(const Material& material)
+{
+    if (material == m_material)
+        return;
+    m_material = material;
+
+    const auto& [red, green, blue, alpha] = material.colour;
+    const bool isCutout = material.alpha == Material::Alpha::Cutout;
+    m_model->setProperty("isDoubleSided", material.isDoubleSided);
+    m_shader->setProperty("fragmentShader", QUrl("qrc:/render/" + shaderKind(material) + ".frag"));
+    m_shader->setProperty("colour", QVector4D(red, green, blue, alpha));
+    m_shader->setProperty("isBlended", material.alpha == Material::Alpha::Blend);
+    m_shader->setProperty("alphaCutoff", isCutout ? material.alphaCutoff : -1.0F);
+    m_shader->setProperty("metallic", std::clamp(material.metallic, 0.0F, 1.0F));
+    m_shader->setProperty("roughness", std::clamp(material.roughness, 0.0F, 1.0F));
+    m_shader->setProperty("emission", material.emission);
+    m_shader->setProperty("normalScale", material.normalTexture ? material.normalScale : 0.0F);
+    m_shader->setProperty("occlusionStrength", material.occlusionStrength);
+    setTexture("mainMap", material.mainTexture);
+    setTexture("metallicRoughnessMap", material.metallicRoughnessTexture);
+    setTexture("normalMap", material.normalTexture);
+    setTexture("occlusionMap", material.occlusionTexture);
+    setTexture("emissionMap", material.emissionTexture);
+}
+
+void Surface::setTexture(const char* slotName, const Texture& texture)
+{
+    const Texture& wanted = texture ? texture : blankTexture();
+    Slot& slot = m_slots[slotName];
+    if (wanted == slot.texture)
+        return;
+    auto pixels = m_resources.pixels(wanted.image);
+    QMetaObject::invokeMethod(textureIn(*m_shader, slotName), "show",
+                              Q_ARG(QVariant, QVariant::fromValue(pixels.get())),
+                              Q_ARG(QVariant, static_cast<int>(wanted.wrapU)),
+                              Q_ARG(QVariant, static_cast<int>(wanted.wrapV)),
+                              Q_ARG(QVariant, wanted.isSmooth), Q_ARG(QVariant, wanted.hasMipmaps));
+    slot = {wanted, std::move(pixels)};
+}
+
+void Surface::place(const QList<QMatrix4x4>& placements)
+{
+    QList<QMatrix4x4> converted;
+    for (const QMatrix4x4& placement : placements)
+        converted << withZReversed(placement);
+    const QMatrix4x4& first = converted.front();
+
+    if (m_isSkinned) {
+        member(*m_model, "joints")->setProperty("inverseBindPoses", QVariant::fromValue(converted));
+    } else {
+        m_shader->setProperty("placement", first);
+        m_shader->setProperty("normalPlacement", QMatrix4x4(first.normalMatrix()));
+    }
+    m_model->setProperty("isInsideOut", first.determinant() < 0);
+    // Surfaces are sorted by their model's position plus the centre of their geometry's bounds.
+    const QVector3D centre = (m_geometry->boundsMin() + m_geometry->boundsMax()) / 2;
+    m_model->setProperty("position", first.map(centre) - centre);
+}
+
+} // namespace orbicard

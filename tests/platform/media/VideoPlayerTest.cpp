@@ -1,0 +1,118 @@
+#include "platform/core/Files.h"
+#include "platform/media/VideoPlayer.h"
+#include "support/LoopFixture.h"
+#include "support/content/TestMedia.h"
+
+#include <QTemporaryDir>
+
+namespace orbicard {
+namespace {
+
+class VideoPlayerTest : public LoopFixture {
+protected:
+    VideoPlayerTest()
+    {
+        player.prepared.add([this] { ++timesPrepared; });
+        player.failed.add([this] { ++timesFailed; });
+    }
+
+    /// Red in the top left corner, and then white.
+    static const QByteArray& clip()
+    {
+        static const QByteArray bytes =
+            mp4Of({quadrants({64, 48}), quadrants({64, 48}, Qt::white)}, 500ms);
+        return bytes;
+    }
+
+    void open(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath("卡 #1 100%.mp4");
+        ASSERT_TRUE(Files::writeAtomically(path, bytes));
+        player.setPath(path);
+    }
+
+    [[nodiscard]] bool comesToShow(QColor corner)
+    {
+        return runUntil([&] {
+            return player.isPrepared() && looksLike(player.frame().pixelColor(8, 8), corner);
+        });
+    }
+
+    QTemporaryDir folder;
+    VideoPlayer player;
+    int timesPrepared = 0;
+    int timesFailed = 0;
+};
+
+TEST_F(VideoPlayerTest, PreparesItsFirstPictureWithoutPlaying)
+{
+    open(clip());
+    player.prepare();
+    ASSERT_TRUE(runUntil([&] { return timesPrepared == 1; }));
+
+    EXPECT_FALSE(player.isPlaying());
+    ASSERT_EQ(player.frame().size(), QSize(64, 48));
+    EXPECT_TRUE(looksLike(player.frame().pixelColor(8, 8), Qt::red));
+    EXPECT_TRUE(looksLike(player.frame().pixelColor(56, 8), Qt::green));
+    EXPECT_TRUE(looksLike(player.frame().pixelColor(8, 40), Qt::blue));
+}
+
+TEST_F(VideoPlayerTest, StopsOnItsLastPictureAndCanPlayAgain)
+{
+    open(clip());
+    player.play();
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(runUntil([&] { return !player.isPlaying(); }));
+    EXPECT_TRUE(comesToShow(Qt::white));
+
+    player.play();
+    EXPECT_TRUE(comesToShow(Qt::red));
+    EXPECT_EQ(timesPrepared, 1);
+    EXPECT_EQ(timesFailed, 0);
+}
+
+TEST_F(VideoPlayerTest, Loops)
+{
+    open(clip());
+    player.setLooping(true);
+    player.play();
+    for (const QColor corner : {Qt::white, Qt::red, Qt::white, Qt::red})
+        ASSERT_TRUE(comesToShow(corner));
+    EXPECT_TRUE(player.isPlaying());
+}
+
+TEST_F(VideoPlayerTest, ReportsAFileThatIsNoWholeVideo)
+{
+    const QString other = folder.filePath("other.mp4");
+    ASSERT_TRUE(Files::writeAtomically(other, clip()));
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" +
+                                other.toUtf8() + "\n#EXT-X-ENDLIST\n";
+    QByteArray ruinedIndex = clip();
+    ruinedIndex.replace(ruinedIndex.indexOf("moov") + 4, 300, QByteArray(300, '\x7F'));
+
+    for (const QByteArray& bytes :
+         {QByteArray(), playlist, silentMp3(1s), clip().chopped(100), ruinedIndex}) {
+        timesFailed = 0;
+        open(bytes);
+        player.play();
+        ASSERT_TRUE(runUntil([&] { return timesFailed == 1; })) << bytes.size() << " bytes";
+        EXPECT_FALSE(player.isPlaying());
+    }
+    EXPECT_EQ(timesPrepared, 0);
+}
+
+TEST_F(VideoPlayerTest, ForgetsPicturesOfThePreviousFileThatAreStillOnTheirWay)
+{
+    open(clip());
+    player.play();
+    ASSERT_TRUE(comesToShow(Qt::red));
+
+    player.setPath(folder.filePath("missing.mp4"));
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return timesFailed == 1; }));
+    step(10);
+    EXPECT_FALSE(player.isPrepared());
+}
+
+} // namespace
+} // namespace orbicard

@@ -1,0 +1,65 @@
+#include "support/content/TestMedia.h"
+
+#include "platform/core/Files.h"
+
+#include <QDataStream>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace orbicard {
+
+QByteArray silentWav(Seconds length)
+{
+    constexpr quint32 rate = 8000;
+    const QByteArray samples(qsizetype(length.count() * rate), '\x80');
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    // 16 bytes of format: integer samples, one channel, one byte of 8 bits each.
+    out << quint32(16) << quint16(1) << quint16(1) << rate << rate << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    return bytes + samples;
+}
+
+QByteArray silentMp3(Seconds length)
+{
+    // One mono frame at 32 kbit/s and 32 kHz; a body of zeros decodes to silence.
+    const QByteArray frame = QByteArray("\xFF\xFB\x18\xC0").leftJustified(144, '\0');
+    return frame.repeated(qsizetype(length / 36ms));
+}
+
+QByteArray mp4Of(const QList<QImage>& pictures, Seconds each)
+{
+    const QTemporaryDir folder;
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        pictures[i].save(folder.filePath(QString("%1.png").arg(i)));
+    const QString video = folder.filePath("video.mp4");
+    QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-framerate",
+                                 QString::number(1 / each.count()), "-i", folder.filePath("%d.png"),
+                                 "-vf", "fps=10", "-pix_fmt", "yuv420p", "-colorspace", "smpte170m",
+                                 "-preset", "ultrafast", "-movflags", "+faststart", video});
+    return Files::read(video).value();
+}
+
+QImage quadrants(QSize size, QColor topLeft, QColor topRight, QColor bottomLeft, QColor bottomRight)
+{
+    QImage corners(2, 2, QImage::Format_RGB32);
+    corners.setPixelColor(0, 0, topLeft);
+    corners.setPixelColor(1, 0, topRight);
+    corners.setPixelColor(0, 1, bottomLeft);
+    corners.setPixelColor(1, 1, bottomRight);
+    return corners.scaled(size);
+}
+
+bool looksLike(QColor seen, QColor expected, int tolerance)
+{
+    return std::max({std::abs(seen.red() - expected.red()),
+                     std::abs(seen.green() - expected.green()),
+                     std::abs(seen.blue() - expected.blue())}) <= tolerance;
+}
+
+} // namespace orbicard

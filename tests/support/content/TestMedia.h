@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace orbicard {
+
+/// Sounds play in real time whatever the test's clock says, so one that must still be playing when
+/// the test looks should be long.
+[[nodiscard]] QByteArray silentWav(Seconds length = 120s);
+[[nodiscard]] QByteArray silentMp3(Seconds length = 120s);
+
+/// An H.264 video of ten frames a second that shows each picture for `each`. Needs ffmpeg.
+[[nodiscard]] QByteArray mp4Of(const QList<QImage>& pictures, Seconds each = 1s);
+
+/// A picture of four flat colours, for telling its corners apart.
+[[nodiscard]] QImage quadrants(QSize size, QColor topLeft = Qt::red, QColor topRight = Qt::green,
+                               QColor bottomLeft = Qt::blue, QColor bottomRight = Qt::yellow);
+
+/// Each channel is within what video coding and shading may change.
+[[nodiscard]] bool looksLike(QColor seen, QColor expected, int tolerance = 24);
+
+} // namespace orbicard
