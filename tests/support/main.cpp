@@ -2,6 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// What system libraries keep until exit.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libpulse\nleak:libglib-2.0\nleak:libdbus-1\n";
+}
+
+/// Keeps the graphics driver loaded, or what its globals point to would count as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
