@@ -38,6 +38,7 @@ UiRoot::~UiRoot()
     for (Window* window : m_enrolled) {
         if (window) {
             window->m_state = Window::State::Disposed;
+            window->m_tweens.stopAll();
             window->m_content = nullptr;
             window->m_frame.reset();
         }
@@ -161,8 +162,6 @@ void UiRoot::updateWindows()
 {
     // A hook may show, hide or destroy any window.
     for (const Weak<Window>& window : std::vector<Weak<Window>>(m_shown.begin(), m_shown.end())) {
-        if (window && window->isShown())
-            window->stepTween();
         if (window && window->isShown())
             window->OnUpdate();
     }

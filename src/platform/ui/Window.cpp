@@ -1,6 +1,6 @@
 #include "platform/ui/Window.h"
 
-#include "platform/core/FrameLoop.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiError.h"
 #include "platform/ui/UiRoot.h"
@@ -55,7 +55,7 @@ void Window::hideAtOnce()
     if (!isShown())
         return;
     m_state = State::Hidden;
-    m_tween.reset();
+    m_tweens.stopAll();
     m_frame->setShielded(false);
     UiRoot::current().remove(*this);
     OnHide();
@@ -154,22 +154,17 @@ void Window::setScale(double scale)
 
 void Window::tweenScale(double target, Seconds duration, Callback<> done)
 {
-    m_tween = {scale(), target, FrameLoop::current().time(), duration, std::move(done)};
+    m_tweens.stopAll();
+    m_tweens.start(easeScale(target, duration, std::move(done)));
 }
 
-void Window::stepTween()
+Routine Window::easeScale(double target, Seconds duration, Callback<> done)
 {
-    if (!m_tween)
-        return;
-    const FrameLoop& loop = FrameLoop::current();
-    if (loop.hasReached(m_tween->start + m_tween->duration)) {
-        const ScaleTween finished = *std::exchange(m_tween, std::nullopt);
-        setScale(finished.to);
-        finished.done();
-        return;
-    }
-    const double part = (loop.time() - m_tween->start) / m_tween->duration;
-    setScale(std::lerp(m_tween->from, m_tween->to, part * (2 - part)));
+    const double from = scale();
+    co_await tween(duration, Ease::OutQuad, [this, from, target](float part) {
+        setScale(std::lerp(from, target, double(part)));
+    });
+    done();
 }
 
 void Window::setCloseButton(Button& button)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Clock.h"
+#include "platform/core/RoutineRunner.h"
 #include "platform/ui/Widget.h"
 
 #include <memory>
@@ -109,20 +109,12 @@ private:
     friend class UiRoot;
     enum class State { Hidden, Shown, Leaving, Disposed };
 
-    void stepTween();
+    Routine easeScale(double target, Seconds duration, Callback<> done);
     void dropContent();
-
-    struct ScaleTween {
-        double from;
-        double to;
-        Seconds start;
-        Seconds duration;
-        Callback<> done;
-    };
 
     std::unique_ptr<WindowFrame> m_frame;
     Widget* m_content = nullptr;
-    std::optional<ScaleTween> m_tween;
+    RoutineRunner m_tweens;
     State m_state = State::Hidden;
     bool m_isInitialised = false;
 };
