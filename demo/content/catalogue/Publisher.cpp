@@ -37,7 +37,8 @@ struct ContentWriter {
     {
         writeBundle("AR_MODEL", model.build);
         record["isVr"] = true;
-        record["arConfig"] = {{"vrRotateX", 90}};
+        // A little short of upright, so that the preview looks down on the model.
+        record["arConfig"] = {{"vrRotateX", 74}};
     }
 
     void operator()(const shows::Frames& frames) const

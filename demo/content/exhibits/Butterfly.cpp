@@ -153,7 +153,7 @@ void buildButterfly(BundleWriter& bundle)
     constexpr float perch = 0.36F;
     constexpr double unitsPerPixel = 0.0007;
     bundle.add(BundleWriter::Stage, "Flower", flowerFigure(perch - 0.06));
-    addShadow(bundle, 0.26);
+    addGround(bundle, BundleWriter::Content, lacquerTray(0xe0d8b8, 0.24));
 
     // The insect's head points towards −z.
     Mesh trunk = lathe({{0, 0.055},

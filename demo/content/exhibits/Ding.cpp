@@ -48,7 +48,7 @@ QImage patinated(const QImage& heights)
         const Colour metal =
             ramp({0x2b4a42, 0x5d7658, 0xa39a5e}, height * 1.25 - crust * 0.7 + 0.2);
         return mix(metal, 0x6fb39c, ease(0.5, 0.72, crust + (0.5 - height) * 0.14) * 0.85)
-            .lit(0.9 + 0.2 * noise(x / 2, y / 2) + 0.75 * relief(heights, x, y));
+            .lit(1.02 + 0.2 * noise(x / 2, y / 2) + 0.75 * relief(heights, x, y));
     });
     return bronze.finish();
 }
@@ -120,7 +120,7 @@ QImage paintDingCard()
 void buildDing(BundleWriter& bundle)
 {
     bundle.add(BundleWriter::Stage, "Ding", dingFigure());
-    addShadow(bundle, 0.36);
+    addGround(bundle, BundleWriter::Root, lacquerTray(0xd8c8a4, 0.3));
     addIntro(bundle, bellStroke());
 }
 
@@ -142,7 +142,7 @@ Figure dingFigure()
                              {0.17, 0.2},
                              {0, 0.18}},
                             48, 32);
-    const Mesh inside = lathe({{0, 0.22}, {0.17, 0.24}, {0.23, 0.34}, {0.228, 0.5}}, 48, 6);
+    const Mesh inside = lathe({{0, 0.28}, {0.19, 0.3}, {0.23, 0.38}, {0.228, 0.5}}, 48, 6);
     const Mesh leg = lathe({{0.04, 0.28},
                             {0.06, 0.23},
                             {0.052, 0.16},

@@ -36,9 +36,9 @@ QImage carvedJade()
     Canvas jade(heights.size());
     jade.shade([&](double x, double y) {
         const double vein = clouds(x / 190 + clouds(x / 90, y / 90), y / 150, 5);
-        const Colour stone = ramp({0x1f6650, 0x4f9c78, 0x9fcca4, 0xe0ecc8}, (vein - 0.22) * 1.8);
+        const Colour stone = ramp({0x2c7a60, 0x5cac86, 0x9fcca4, 0xe0ecc8}, (vein - 0.22) * 1.8);
         return mix(stone, 0xa8702c, 0.8 * ease(0.56, 0.76, clouds(x / 170 + 7, y / 170, 5)))
-            .lit(1 + 0.85 * relief(heights, x, y));
+            .lit(1.08 + 0.85 * relief(heights, x, y));
     });
     return jade.finish();
 }
@@ -47,25 +47,22 @@ Part disc()
 {
     static const QImage texture = carvedJade();
     constexpr double hole = 0.062, half = 0.013, rim = discRadius;
-    Mesh mesh = lathe({{hole, 0},
-                       {hole + 0.004, half * 0.8},
-                       {hole + 0.02, half},
-                       {0.16, half},
-                       {rim - 0.02, half},
-                       {rim - 0.004, half * 0.8},
-                       {rim, 0},
-                       {rim - 0.004, -half * 0.8},
-                       {rim - 0.02, -half},
-                       {0.16, -half},
-                       {hole + 0.02, -half},
-                       {hole + 0.004, -half * 0.8},
-                       {hole, 0}},
-                      64, 12)
-                    .turned(90, xAxis);
-    for (std::size_t i = 0; i < mesh.uvs.size(); ++i)
-        mesh.uvs[i] = QVector2D(0.5 + mesh.positions[i].x() / (2 * rim),
-                                0.5 - mesh.positions[i].y() / (2 * rim));
-    return {mesh, texture, 0.7};
+    const Mesh mesh = lathe({{hole, 0},
+                             {hole + 0.004, half * 0.8},
+                             {hole + 0.02, half},
+                             {0.16, half},
+                             {rim - 0.02, half},
+                             {rim - 0.004, half * 0.8},
+                             {rim, 0},
+                             {rim - 0.004, -half * 0.8},
+                             {rim - 0.02, -half},
+                             {0.16, -half},
+                             {hole + 0.02, -half},
+                             {hole + 0.004, -half * 0.8},
+                             {hole, 0}},
+                            64, 12)
+                          .turned(90, xAxis);
+    return {mesh.withFlatTexture(2 * rim), texture, 0.7};
 }
 
 Figure cradle()
@@ -134,7 +131,7 @@ void buildJadeDisc(BundleWriter& bundle)
     const int aura = bundle.add(BundleWriter::Stage, "Aura",
                                 {shining(panel(0.76, 0.76), halo.finish())}, centre);
     bundle.set(aura, "ImageAlpha", {{"speet", 0.5}});
-    addShadow(bundle, 0.3);
+    addGround(bundle, BundleWriter::Content, lacquerTray(0x1c2430, 0.26));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ QImage koiSkin(int seed)
     Canvas skin({384, 640});
     const bool golden = seed % 3 == 2;
     skin.shade([&](double x, double y) {
-        const double back = ease(150, 40, std::abs(x - 192));
+        const double back = ease(175, 70, std::abs(x - 192));
         const double patch = clouds(x / 110 + seed * 7, y / 85, 3) + back * 0.24 - 0.16;
         const Colour ground = golden ? mix(0xfff0c0, 0xf4b830, back) : Colour(0xfcf6ea);
         const Colour marked = mix(ground, golden ? Colour(0xf08c18) : mix(0xf0621c, 0xd82814, back),
@@ -106,27 +106,19 @@ QImage paintKoiCard()
     return card.finish();
 }
 
-void addPool(BundleWriter& bundle)
+QImage paintPool()
 {
     Chance chance(82);
     Canvas pool({512, 512});
     paintPond(pool, 5);
     paintLotusLeaf(pool, chance, {236, 250}, 60);
     paintLotus(pool, chance, {276, 268}, 40);
-    Mesh water = lathe({{0, 0.004}, {0.46, 0.004}}, 40, 1);
-    for (std::size_t i = 0; i < water.uvs.size(); ++i)
-        water.uvs[i] = QVector2D(0.5 + water.positions[i].x(), 0.5 + water.positions[i].z());
-    const Mesh kerb = lathe({{0.45, 0}, {0.456, 0.022}, {0.478, 0.024}, {0.486, 0}}, 40, 5);
-    const int ground = bundle.add(BundleWriter::Stage, "Ground");
-    bundle.set(ground, "OffTargetCardHiding");
-    bundle.add(ground, "Pool",
-               {{.mesh = water, .texture = pool.finish(), .luminous = true},
-                {kerb, plain(0xd8d4c4), 0.2}});
+    return pool.finish();
 }
 
 void buildKoi(BundleWriter& bundle)
 {
-    addPool(bundle);
+    addGround(bundle, BundleWriter::Content, paintPool());
     const int fish = bundle.add(BundleWriter::Stage, "Fish", {}, {0, 0.2F, 0});
     const std::vector<int> spine =
         bundle.addSkinned(fish, "Koi", koiFigure(0), {0.16F, 0.07F, -0.02F, -0.1F, -0.18F, -0.27F});

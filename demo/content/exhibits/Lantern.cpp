@@ -183,7 +183,7 @@ void buildLantern(BundleWriter& bundle)
     addFireworks(bundle, sway);
     bundle.addMotion(sway);
     bundle.set(BundleWriter::Content, "MotionPlayer", {{"play", "Sway"}});
-    addShadow(bundle, 0.3);
+    addGround(bundle, BundleWriter::Content, lacquerTray(0x1c2c4c, 0.26));
 }
 
 } // namespace

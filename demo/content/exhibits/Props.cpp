@@ -19,7 +19,7 @@ Part woodenStand(double radius)
 {
     Canvas wood({512, 128});
     wood.shade([](double x, double y) {
-        return mix(0x2c140e, 0x69301c, wrappedClouds(x / 512, 5, y / 3));
+        return mix(0x381a10, 0x7c3c20, wrappedClouds(x / 512, 5, y / 3));
     });
     paintMeander(wood, {0, 103, 512, 10}, 40, pigment::gold.faded(0.8));
     const double top = standHeight;
@@ -33,15 +33,33 @@ Part woodenStand(double radius)
     return {lathe(profile, 36, 12), wood.finish(), 0.5};
 }
 
-void addShadow(BundleWriter& bundle, double radius)
+void addGround(BundleWriter& bundle, int parent, const QImage& picture)
 {
-    Canvas shadow({96, 96});
-    shadow.shade([](double x, double y) {
-        return pigment::black.faded(0.6 * ease(47, 18, std::hypot(x - 48, y - 48)));
-    });
-    const int ground = bundle.add(BundleWriter::Stage, "Ground");
+    constexpr double radius = 0.48;
+    const Mesh face = lathe({{0, 0.004}, {radius, 0.004}}, 48, 1).turned(90, xAxis);
+    const Mesh rim = lathe(
+        {{radius - 0.01, 0}, {radius - 0.006, 0.012}, {radius + 0.004, 0.012}, {radius + 0.008, 0}},
+        48, 3);
+    const int ground = bundle.add(parent, "Ground");
     bundle.set(ground, "OffTargetCardHiding");
-    bundle.add(ground, "Shadow", {shining(mat(2 * radius), shadow.finish())}, {0, 0.002F, 0});
+    bundle.add(ground, "Tray",
+               {{.mesh = face.withFlatTexture(2 * radius), .texture = picture, .luminous = true},
+                {rim.turned(90, xAxis), plain(pigment::gold), 0.6}});
+}
+
+QImage lacquerTray(Colour lacquer, double shadowRadius)
+{
+    Canvas tray({512, 512});
+    const QPointF centre = tray.area().center();
+    tray.fillRect(
+        tray.area(),
+        radialBlend(centre, 256, {lacquer.lit(1.25), lacquer.lit(1.15), lacquer.lit(0.8)}));
+    constexpr Colour gilding = 0xb8964c;
+    for (const double radius : {212, 240})
+        tray.shape(circle(centre, radius), Qt::NoBrush, gilding, 1.5);
+    paintMeanderRing(tray, centre, 234, 16, gilding);
+    tray.glow(centre, shadowRadius * tray.width() * 1.5, pigment::black.faded(0.7));
+    return tray.finish();
 }
 
 void addIntro(BundleWriter& bundle, const Sound& sound)
@@ -63,14 +81,9 @@ void addIntro(BundleWriter& bundle, const Sound& sound)
     });
     for (const double radius : {126, 166})
         ring.shape(circle(centre, radius), Qt::NoBrush, 0xfff4d0, 3);
-    constexpr int coils = 26;
-    for (int i = 0; i < coils; ++i) {
-        ring.placed(centre, i * fullTurn / coils, 1, [&] {
-            paintMeander(ring, {-16, -158, 32, 24}, 1, 0xfff4d0);
-        });
-    }
+    paintMeanderRing(ring, centre, 158, 24, 0xfff4d0);
     bundle.add(BundleWriter::Intro, "Ring", {shining(panel(0.9, 0.9), ring.finish())},
-               {0, 0, 0.006F});
+               {0, 0, 0.016F});
 }
 
 } // namespace orbicard::demo

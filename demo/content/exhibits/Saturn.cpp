@@ -91,7 +91,7 @@ void buildSaturn(BundleWriter& bundle)
     bundle.addMotion({"Spin", 20, true, {{planet, spin(2)}, {orbit, spin(1)}}});
     bundle.set(BundleWriter::Content, "MotionPlayer", {{"play", "Spin"}});
     addProbe(bundle);
-    addShadow(bundle, 0.3);
+    addGround(bundle, BundleWriter::Content, lacquerTray(0x101838, 0.2));
 }
 
 } // namespace

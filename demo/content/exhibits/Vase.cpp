@@ -54,7 +54,7 @@ QImage porcelain()
                           [&] { paint(chance, index); });
         }
     };
-    around(10, 136, [&](Chance&, int) { paintLeaf(canvas, {}, -pi / 2, 70, 1.7, underglaze); });
+    around(10, 136, [&](Chance&, int) { paintLeaf(canvas, {}, -pi / 2, 52, 2.2, underglaze); });
     around(6, 146, [&](Chance& chance, int) { paintCloudCollar(canvas, chance); });
     around(6, 322, [&](Chance& chance, int) {
         paintCloud(canvas, chance, {128, 0}, 56, underglaze);
@@ -69,8 +69,10 @@ QImage porcelain()
         canvas.fillRect(QRectF(0, y - 4, 1536, 44), QBrush(glaze));
         paintMeander(canvas, {0, y + 6, 1536, 24}, 44, underglaze.deep);
     }
-    for (const double y : {40, 140, 358, 402, 738, 782, 1010})
+    for (const double y : {140, 358, 402, 738, 782, 1010})
         canvas.line({{0, y}, {1536, y}}, underglaze.edge, 4);
+    canvas.fillRect(QRectF(0, 0, 1536, 52),
+                    linearBlend({0, 30}, {0, 52}, {0x1c2028, glaze})); // The mouth.
     // Cobalt never lies evenly under the glaze.
     canvas.shade([](double x, double y) {
         return glaze.faded(0.2 * ease(0.45, 0.8, clouds(x / 9, y / 9, 2)));
@@ -101,7 +103,7 @@ QImage paintVaseCard()
 void buildVase(BundleWriter& bundle)
 {
     bundle.add(BundleWriter::Stage, "Vase", vaseFigure());
-    addShadow(bundle, 0.26);
+    addGround(bundle, BundleWriter::Root, lacquerTray(0x6e1e18, 0.2));
     addIntro(bundle, zitherRun());
 }
 

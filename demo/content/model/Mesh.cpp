@@ -40,6 +40,14 @@ Mesh Mesh::turned(double degrees, QVector3D axis) const
     return transformed(matrix);
 }
 
+Mesh Mesh::withFlatTexture(double side) const
+{
+    Mesh result = *this;
+    for (std::size_t i = 0; i < uvs.size(); ++i)
+        result.uvs[i] = QVector2D(0.5 + positions[i].x() / side, 0.5 - positions[i].y() / side);
+    return result;
+}
+
 Mesh surface(int columns, int rows, const std::function<QVector3D(double, double)>& point)
 {
     // Slopes are taken a little inside the edges, where a surface may close to a point.
@@ -108,11 +116,6 @@ Mesh panel(double width, double height)
     return surface(1, 1, [&](double u, double v) {
         return QVector3D((u - 0.5) * width, (0.5 - v) * height, 0);
     });
-}
-
-Mesh mat(double side)
-{
-    return panel(side, side).turned(-90, xAxis);
 }
 
 } // namespace orbicard::demo

@@ -23,6 +23,8 @@ struct Mesh {
     Mesh transformed(const QMatrix4x4& matrix) const;
     Mesh moved(double x, double y, double z) const;
     Mesh turned(double degrees, QVector3D axis) const;
+    /// With its texture projected from the front, as a square of `side` around the origin.
+    Mesh withFlatTexture(double side) const;
 };
 
 /// What a texture's alpha does.
@@ -58,8 +60,5 @@ Mesh bar(const std::function<QPointF(double)>& centre, double radius, int rows);
 
 /// A rectangle around the origin that faces the viewer.
 Mesh panel(double width, double height);
-
-/// A square around the origin that faces up.
-Mesh mat(double side);
 
 } // namespace orbicard::demo

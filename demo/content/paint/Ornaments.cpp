@@ -150,6 +150,17 @@ void paintMeander(Canvas& canvas, const QRectF& band, int count, Colour colour)
     }
 }
 
+void paintMeanderRing(Canvas& canvas, QPointF centre, double radius, double depth, Colour colour)
+{
+    const int count = static_cast<int>(fullTurn * radius / (1.5 * depth));
+    const double width = fullTurn * (radius - depth) / count;
+    for (int i = 0; i < count; ++i) {
+        canvas.placed(centre, i * fullTurn / count, 1, [&] {
+            paintMeander(canvas, {-width / 2, -radius, width, depth}, 1, colour);
+        });
+    }
+}
+
 void paintTitleSlip(Canvas& canvas, QPointF top, const QString& title, int size, Colour ground,
                     Colour lettering)
 {

@@ -31,6 +31,9 @@ void paintWaves(Canvas& canvas, Chance& chance, const QRectF& area, double size,
 /// A row of `count` square thunder spirals that fills `band`.
 void paintMeander(Canvas& canvas, const QRectF& band, int count, Colour colour);
 
+/// The same spirals, `depth` tall, around the inside of a circle.
+void paintMeanderRing(Canvas& canvas, QPointF centre, double radius, double depth, Colour colour);
+
 /// An upright, double-ruled slip with a title on it; `top` is the middle of its upper edge.
 void paintTitleSlip(Canvas& canvas, QPointF top, const QString& title, int size, Colour ground,
                     Colour lettering);
