@@ -12,9 +12,10 @@ VARYING vec3 viewNormal;
 VARYING vec2 uv;
 VARYING vec4 tint;
 
-const vec3 keyDirection = vec3(-0.45, 0.62, 0.643);
+const vec3 keyDirection = vec3(-0.45, 0.45, 0.771);
 const vec3 keyColour = vec3(1.0, 0.96, 0.9);
-const vec3 fillDirection = vec3(0.85, 0.12, 0.513);
+// From below, because a card is mostly seen from above, which turns a model's front downwards.
+const vec3 fillDirection = vec3(0.6, -0.62, 0.506);
 const vec3 fillColour = vec3(0.86, 0.93, 1.0);
 const vec3 floorColour = vec3(0.2, 0.18, 0.16);
 const vec3 ceilingColour = vec3(0.72, 0.75, 0.8);
@@ -44,14 +45,14 @@ vec3 reflectedLight(vec3 direction, float rough)
     float height = smoothstep(-0.45 - rough, 0.15 + rough, direction.y);
     return mix(floorColour, ceilingColour, height)
          + keyColour * 14.0 * lamp(dot(direction, keyDirection), 0.045, blur)
-         + fillColour * 5.0 * lamp(dot(direction, fillDirection), 0.04, blur);
+         + fillColour * 3.0 * lamp(dot(direction, fillDirection), 0.04, blur);
 }
 
 vec3 scatteredLight(vec3 n)
 {
-    return 0.62 * mix(floorColour, ceilingColour, 0.5 + 0.5 * n.y)
-         + keyColour * 0.72 * max(dot(n, keyDirection), 0.0)
-         + fillColour * 0.22 * max(dot(n, fillDirection), 0.0);
+    return 0.72 * mix(floorColour, ceilingColour, 0.6 + 0.4 * n.y)
+         + keyColour * 0.62 * max(dot(n, keyDirection), 0.0)
+         + fillColour * 0.32 * max(dot(n, fillDirection), 0.0);
 }
 
 vec3 shade(vec3 base, float metal, float rough, vec3 n)

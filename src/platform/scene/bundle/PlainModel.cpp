@@ -14,8 +14,9 @@ namespace {
 using Node = BundleContents::Node;
 using Placements = std::map<int, QMatrix4x4>;
 
-/// The model's longest side, in card widths.
-constexpr float fittedSize = 0.8F;
+/// The most that a model's box may measure, in card widths. The diagonal holds bulky models back.
+constexpr float longestSide = 0.8F;
+constexpr float longestDiagonal = 1.15F;
 
 void place(const BundleContents& contents, int index, QMatrix4x4 matrix, Placements& placements)
 {
@@ -66,7 +67,8 @@ Bounds boundsAtRest(const BundleContents& contents, const std::vector<int>& tops
 Node fittingNode(const Bounds& bounds, const std::vector<int>& tops)
 {
     const QVector3D size = bounds.size();
-    const float scale = fittedSize / std::max({size.x(), size.y(), size.z()});
+    const float scale = std::min(longestSide / std::max({size.x(), size.y(), size.z()}),
+                                 longestDiagonal / size.length());
     const QVector3D foot(bounds.centre().x(), bounds.lowest.y(), bounds.centre().z());
     if (!std::isnormal(scale) || !std::isfinite((foot * scale).length()))
         throw BundleError("it holds no model that can be shown");

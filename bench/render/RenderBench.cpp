@@ -1,0 +1,171 @@
+// What drawing costs in a window of 540 × 960 with a new 720p camera picture in every frame, and
+// whether memory grows as content is swapped. Run it under scripts/on-virtual-display.
+
+#include "platform/core/Log.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/ViewCamera.h"
+#include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/content/MeshView.h"
+#include "support/content/GlbBuilder.h"
+#include "support/content/TestMedia.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace orbicard {
+namespace {
+
+class Scanner {
+public:
+    Scanner()
+    {
+        m_window.resize(m_scene.screenSize());
+        m_window.show();
+        (void)QTest::qWaitForWindowExposed(&m_window);
+        card.setLocalPosition({0, 0, 2.2F});
+        card.setLocalEulerAngles({30, 0, 0});
+    }
+
+    /// Runs one frame and returns how long it took to reach the screen.
+    Seconds drawFrame()
+    {
+        const Seconds start = Clock::elapsed();
+        m_scene.mainCamera().setBackdrop(m_pictures[m_loop.frame() % 2]);
+        card.turnAboutOwnAxis(zAxis, 0.4F);
+        m_loop.step();
+        QEventLoop untilDrawn;
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, &untilDrawn, &QEventLoop::quit);
+        QEvent now(QEvent::UpdateRequest); // Left to itself, Qt would idle a few milliseconds.
+        QCoreApplication::postEvent(&m_window, now.clone());
+        untilDrawn.exec();
+        return Clock::elapsed() - start;
+    }
+
+private:
+    FrameLoop m_loop;
+    Scene m_scene;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    SceneRenderer m_renderer{m_engine, m_window.contentItem(), m_window.contentItem()};
+    std::array<QImage, 2> m_pictures{quadrants({1280, 720}), quadrants({1280, 720}, Qt::gray)};
+
+public:
+    SceneObject& card = m_scene.create("Card");
+};
+
+/// About 20 000 triangles, 0.8 of a card across.
+MeshPtr ball()
+{
+    constexpr std::uint32_t steps = 100;
+    Mesh::Part part;
+    for (std::uint32_t row = 0; row <= steps; ++row) {
+        for (std::uint32_t column = 0; column <= steps; ++column) {
+            const QVector2D uv = QVector2D(float(column), float(row)) / steps;
+            const QVector3D normal = fromEuler({180 * uv.y() - 90, -360 * uv.x(), 0}) * zAxis;
+            const auto here = std::uint32_t(part.vertices.size());
+            part.vertices.push_back({normal * 0.4F, normal, uv});
+            const std::uint32_t below = here + steps + 1;
+            if (row < steps && column < steps)
+                part.indices.insert(part.indices.end(),
+                                    {here, below, below + 1, here, below + 1, here + 1});
+        }
+    }
+    return std::make_shared<Mesh>(std::vector{std::move(part)});
+}
+
+/// Frames with and without the content take turns, so that both meet the same load.
+void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& material, bool isVideo)
+{
+    constexpr Seconds cameraFrame{1.0 / 30};
+    constexpr int framesPerTurn = 20;
+    Scanner scanner;
+    auto& view = scanner.card.addComponent<MeshView>(mesh, std::vector{material});
+    const auto turn = [&](bool shown) {
+        view.setEnabled(shown);
+        scanner.drawFrame();
+        Seconds total{};
+        for (int i = 0; i < framesPerTurn; ++i) {
+            if (isVideo)
+                view.material().mainTexture.image = material.mainTexture.image.copy();
+            total += scanner.drawFrame();
+        }
+        return total / framesPerTurn;
+    };
+
+    Seconds bare{};
+    Seconds full{};
+    for (auto _ : state) {
+        bare += turn(false);
+        const Seconds frame = turn(true);
+        full += frame;
+        state.SetIterationTime(frame.count());
+    }
+    state.counters["times_picture_alone"] = full / bare;
+    state.counters["share_of_camera_frame"] = full / double(state.iterations()) / cameraFrame;
+}
+
+void swappingContent(benchmark::State& state)
+{
+    GlbBuilder glb = flagBundle();
+    glb.set("textures/0/source", QString::number(glb.addImage(quadrants({512, 512}))));
+    Scanner scanner;
+    const auto swap = [&, bytes = glb.bytes()] {
+        SceneObject& content = Bundle::parse(bytes).instantiate(&scanner.card);
+        scanner.drawFrame();
+        content.destroy();
+        scanner.drawFrame();
+        scanner.drawFrame();
+    };
+    const auto heapBytes = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+
+    for (int warmUp = 0; warmUp < 100; ++warmUp)
+        swap();
+    const double before = heapBytes();
+    for (auto _ : state)
+        swap();
+    state.counters["bytes_kept_per_swap"] = (heapBytes() - before) / double(state.iterations());
+}
+
+void addDrawing(const char* name, const MeshPtr& mesh, const Material& material,
+                bool isVideo = false)
+{
+    benchmark::RegisterBenchmark(name, drawing, mesh, material, isVideo)
+        ->Iterations(6)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void addBenchmarks()
+{
+    const Texture paint{.image = quadrants({1024, 1024}), .hasMipmaps = true};
+    addDrawing("painted model", ball(), {.mainTexture = paint});
+    addDrawing("model with every map", ball(), {.mainTexture = paint, .normalTexture = paint});
+    addDrawing("transparent video", Mesh::rectangle({1, 1.33}),
+               {.mainTexture = {quadrants({1080, 720})},
+                .alpha = Material::Alpha::Blend,
+                .hasSideBySideMatte = true,
+                .isLit = false},
+               true);
+    benchmark::RegisterBenchmark("swapping content", swappingContent)
+        ->Iterations(400)
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+} // namespace orbicard
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const QGuiApplication application(argc, argv);
+    orbicard::Log::setEcho(false);
+    orbicard::addBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -1,0 +1,170 @@
+#include "platform/scene/Scene.h"
+#include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/content/MotionPlayer.h"
+#include "support/LoopFixture.h"
+#include "support/content/GlbBuilder.h"
+#include "support/content/TestMedia.h"
+
+#include <random>
+
+namespace orbicard {
+namespace {
+
+using testing::HasSubstr;
+
+std::string complaintAbout(const QByteArray& bytes)
+{
+    try {
+        (void)Bundle::parse(bytes);
+        return "accepted";
+    } catch (const BundleError& error) {
+        return error.what();
+    }
+}
+
+TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
+{
+    const struct {
+        const char* path;
+        const char* value;
+        const char* complaint;
+    } faults[] = {
+        {"asset/version", R"("1.0")", "not glTF 2"},
+        {"extensionsRequired", R"(["KHR_draco_mesh_compression"])", "needs the extension"},
+        {"buffers/0/uri", R"("/etc/passwd")", "another file or address"},
+        {"images/0/uri", R"("http://127.0.0.1/a.png")", "another file or address"},
+        {"extras/sounds/0/uri", R"("../other.mp3")", "another file or address"},
+        {"buffers/0/byteLength", "99999", "buffer is cut short"},
+        {"bufferViews/0/byteOffset", "2147483647", "past its buffer"},
+        {"bufferViews/0/byteOffset", "-4", "whole number"},
+        {"bufferViews/0/byteStride", "2147483647", "past its buffer view"},
+        {"accessors/0/count", "5", "past its buffer view"},
+        {"accessors/0/count", "2000000000", "too long"},
+        {"accessors/0/type", R"("VEC2")", "wrong type"},
+        {"accessors/1/count", "3", "differ in length"},
+        {"accessors/2/bufferView", "0", "index is out of range"},
+        {"accessors/5/count", "1", "lacks bind matrices"},
+        {"accessors/7/count", "1", "differ in number"},
+        {"accessors/6/bufferView", "4", "run backwards"},
+        {"meshes/0/primitives/0/material", "1", "out of range for materials"},
+        {"textures/0/source", "1", "out of range for images"},
+        {"images/0/bufferView", "0", "not PNG or JPEG"},
+        {"bufferViews/10/byteLength", "60", "picture is damaged"},
+        {"extras/sounds/0/bufferView", "0", "not MP3 or WAV"},
+        {"skins/0/joints", "[7]", "joint that its skin lacks"},
+        {"skins/0/joints", "[7, 9]", "out of range for nodes"},
+        {"animations/0/channels/0/sampler", "1", "samplers"},
+        {"nodes/8/children", "[0]", "do not form a tree"},
+        {"nodes/8/children", "[8]", "do not form a tree"},
+        {"nodes/5/children", "[6]", "do not form a tree"},
+        {"nodes/8/translation", "[0, 1e300, 0]", "number is something else"},
+        {"scene", "1", "out of range for scenes"},
+        {"scenes/0/nodes", "[7]", "no model"},
+    };
+    for (const auto& [path, value, complaint] : faults)
+        EXPECT_THAT(complaintAbout(flagBundle().set(path, value).bytes()), HasSubstr(complaint))
+            << path << " = " << value;
+}
+
+TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
+{
+    GlbBuilder deep;
+    for (int i = 1; i <= 200; ++i)
+        deep.add("nodes", QString(R"({"children": [%1]})").arg(i));
+    deep.add("nodes", "{}");
+    EXPECT_THAT(complaintAbout(deep.bytes()), HasSubstr("too deeply"));
+
+    GlbBuilder crowded;
+    crowded.add("accessors", R"({"type": "VEC3", "componentType": 5126, "count": 30000})");
+    crowded.add("meshes", R"({"primitives": [{"attributes": {"POSITION": 0}}]})");
+    for (int i = 0; i < 250; ++i)
+        crowded.add("nodes", R"({"mesh": 0})");
+    EXPECT_THAT(complaintAbout(crowded.bytes()), HasSubstr("too much to draw"));
+
+    GlbBuilder greedy;
+    greedy.add("accessors", R"({"type": "MAT4", "componentType": 5126, "count": 500000})");
+    for (int i = 0; i < 30; ++i)
+        greedy.add("skins", R"({"inverseBindMatrices": 0})");
+    EXPECT_THAT(complaintAbout(greedy.bytes()), HasSubstr("too much memory"));
+
+    GlbBuilder wide;
+    wide.addImage(quadrants({9000, 2}));
+    EXPECT_THAT(complaintAbout(wide.bytes()), HasSubstr("too large"));
+
+    EXPECT_THAT(complaintAbout(QByteArray(100'000, '[')), HasSubstr("not glTF 2"));
+}
+
+TEST(HostileBundleTest, AFileCutAnywhereIsRefused)
+{
+    const QByteArray whole = flagBundle().bytes();
+    for (qsizetype size = 0; size < whole.size(); size += size < 32 ? 1 : 97)
+        EXPECT_NE(complaintAbout(whole.first(size)), "accepted") << size;
+}
+
+void collectPaths(const QJsonValue& value, const QString& path, QStringList& paths)
+{
+    paths << path.mid(1);
+    for (const QString& key : value.toObject().keys())
+        collectPaths(value[key], path + '/' + key, paths);
+    for (qsizetype i = 0; i < value.toArray().size(); ++i)
+        collectPaths(value[i], path + '/' + QString::number(i), paths);
+}
+
+using BundleFuzzTest = LoopFixture;
+
+// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
+TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
+{
+    const int rounds = std::max(qEnvironmentVariableIntValue("ORBICARD_FUZZ_ROUNDS"), 1500);
+    const QStringList oddValues =
+        QString(
+            R"(-1 0 1 2 3 4 5 6 7 8 9 16 255 0.5 5120 5121 5122 5125 5126 65536 2147483647 1e38 )"
+            R"(1e300 null true "" "VEC3" "SCALAR" "CUBICSPLINE" "rotation" "MotionPlayer" [] )"
+            R"([0] [6,7] [0,0,0,0] [3e38,3e38,3e38] {})")
+            .split(' ');
+    GlbBuilder intact = flagBundle();
+    intact.addSound(silentMp3(110ms));
+    intact.set("nodes/7/matrix", "[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]");
+    intact.set("animations/0/samplers/0/interpolation", R"("LINEAR")");
+    intact.set("meshes/0/primitives/0/mode", "4").set("bufferViews/0/byteStride", "12");
+    intact.set("accessors/0/sparse", R"({"count": 2, "values": {"bufferView": 7, "byteOffset": 0},
+                                        "indices": {"bufferView": 2, "componentType": 5123}})");
+    QStringList paths;
+    collectPaths(intact.json(), {}, paths);
+
+    Scene scene;
+    std::mt19937 random(20240305);
+    const auto below = [&](qsizetype count) { return qsizetype(random() % count); };
+    int accepted = 0;
+    for (int round = 0; round < rounds; ++round) {
+        GlbBuilder glb = intact;
+        if (round % 3 == 0)
+            glb.set("scenes/0/nodes", "[1]").set("nodes/1/extras", "{}");
+        // Deeper paths first, since a change may take away what lies below it.
+        std::vector<qsizetype> changes(below(4));
+        std::ranges::generate(changes, [&] { return 1 + below(paths.size() - 1); });
+        std::ranges::sort(changes, std::greater());
+        for (const qsizetype change : changes)
+            glb.set(paths[change], oddValues[below(oddValues.size())]);
+        QByteArray bytes = glb.bytes();
+        for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
+            bytes[below(bytes.size())] = char(random());
+
+        try {
+            SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
+            for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
+                for (const QString& name : player->motionNames())
+                    player->crossFade(name);
+            }
+            content.destroy();
+            jump(200ms);
+            ++accepted;
+        } catch (const BundleError&) {
+        }
+    }
+    EXPECT_GT(accepted, rounds / 10) << "the mutations should not all be stopped at the door";
+    EXPECT_LT(accepted, rounds * 9 / 10);
+}
+
+} // namespace
+} // namespace orbicard
