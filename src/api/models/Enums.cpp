@@ -38,10 +38,5 @@ std::optional<ResourceCate> resourceCateNamed(const QString& name)
     return ResourceCate(found - resourceCateNames.begin());
 }
 
-<<<<<<< HEAD
 } // namespace Enums
 } // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models
-=======
-} // namespace orbicard::inline Quarlo::inline Ar::inline Api::inline Sdk::inline Models::inline
-  // Enums Enums Enums Enums
->>>>>>> 781e566 (Add the interfaces of recognition and content, and the permission and status-bar bridges)
