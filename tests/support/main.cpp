@@ -1,3 +1,5 @@
+#include "support/ThreadSanitizerHints.h"
+
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>

@@ -20,7 +20,7 @@ protected:
     /// Starts the app a second time; true when that launch found the first and gave way.
     bool relaunch(const QString& link)
     {
-        bool gaveWay = false;
+        std::atomic<bool> gaveWay = false;
         const std::unique_ptr<QThread> launch(
             QThread::create([&] { gaveWay = !SingleInstance::claim(dataFolder, link); }));
         launch->start();

@@ -1,0 +1,45 @@
+#pragma once
+
+// The system's Qt and C++ libraries are built without the thread sanitizer, which therefore cannot
+// see the locks and reference counts inside them. Included once, by the tests' main.
+
+#ifdef __SANITIZE_THREAD__
+
+#include <QFutureInterface>
+#include <QScopeGuard>
+
+#include <dlfcn.h>
+#include <sanitizer/tsan_interface.h>
+
+/// Freeing the shared state of a future, a text or an exception, after a count that is kept out of
+/// sight.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:QWaitCondition::~QWaitCondition\n"
+           "race:QFuture<*>::~QFuture\n"
+           "race:QPromise<*>::~QPromise\n"
+           "race:QArrayData::deref\n"
+           "race:exception_ptr::_M_release\n";
+}
+
+inline void callQtsOwn(const char* symbol, QFutureInterfaceBase* future)
+{
+    reinterpret_cast<void (*)(QFutureInterfaceBase*)>(dlsym(RTLD_NEXT, symbol))(future);
+}
+
+// These two take the place of Qt's, to tell the sanitizer that whatever happened before a future
+// finished is visible to whoever has waited for that same future.
+
+void QFutureInterfaceBase::reportFinished()
+{
+    __tsan_release(&mutex());
+    callQtsOwn("_ZN20QFutureInterfaceBase14reportFinishedEv", this);
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    const auto alsoWhenItThrows = qScopeGuard([this] { __tsan_acquire(&mutex()); });
+    callQtsOwn("_ZN20QFutureInterfaceBase15waitForFinishedEv", this);
+}
+
+#endif
