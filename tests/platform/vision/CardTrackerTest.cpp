@@ -1,0 +1,180 @@
+#include "platform/vision/CardFinder.h"
+#include "platform/vision/CardTracker.h"
+#include "support/Printers.h"
+#include "support/SpaceMatchers.h"
+#include "support/vision/CardArt.h"
+#include "support/vision/Studio.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <span>
+
+namespace orbicard {
+namespace {
+
+CardPlace held(QVector3D position, float pitch, float yaw, float roll)
+{
+    return {position, QQuaternion::fromEulerAngles(pitch, yaw, roll)};
+}
+
+/// Another card of the same series: the same border round another picture.
+QImage withMiddleOf(QImage card, const QImage& other)
+{
+    const QRect middle = card.rect().adjusted(60, 80, -60, -80);
+    QPainter(&card).drawImage(middle, other, middle);
+    return card;
+}
+
+class CardTrackerTest : public testing::Test {
+protected:
+    CardTrackerTest()
+    {
+        studio.background = cardArt(99, studio.size);
+        tracker.add(cardTarget(2, "crane"));
+        tracker.add(vaseTarget);
+    }
+
+    QString uidIn(const QImage& frame)
+    {
+        const auto sighting = tracker.track(frame);
+        return sighting ? sighting->target.uid() : "-";
+    }
+
+    double errorIn(const QImage& frame, const CardPlace& truth)
+    {
+        const auto sighting = tracker.track(frame);
+        return sighting ? cornerError(sighting->corners, studio.corners(vase, truth)) : qInf();
+    }
+
+    const QImage vase = cardArt(1);
+    const ImageTarget vaseTarget = cardTarget(1, "vase");
+    Studio studio;
+    CardTracker tracker;
+};
+
+TEST_F(CardTrackerTest, GivesThePoseInSceneSpaceAndTheCornersInOrder)
+{
+    for (const CardPlace& place :
+         {CardPlace(), held({0.6F, 0.2F, 2.5F}, 35, 0, 10), held({-0.5F, -0.1F, 2}, 10, -55, 170),
+          held({0.1F, 0.3F, 0.9F}, -20, 15, -90)}) {
+        tracker.restart(60);
+        const auto sighting = tracker.track(studio.photograph(vase, place));
+        ASSERT_TRUE(sighting);
+        EXPECT_EQ(sighting->target, vaseTarget);
+        EXPECT_LT(cornerError(sighting->corners, studio.corners(vase, place)), 0.4);
+        EXPECT_THAT(sighting->position, IsWithin(0.01F, place.position));
+        for (const QVector3D axis : {QVector3D(1, 0, 0), QVector3D(0, 0, 1)})
+            EXPECT_THAT(sighting->rotation * axis, IsWithin(0.02F, place.rotation * axis));
+    }
+}
+
+TEST_F(CardTrackerTest, FollowsAShakenCardThroughItsBlur)
+{
+    const auto at = [](float frame) {
+        return held({0.35F * std::sin(frame * 0.8F), 0.2F * std::sin(frame * 1.1F), 2.2F}, 20,
+                    10 * std::sin(frame * 0.5F), 3 * frame);
+    };
+    ASSERT_EQ(uidIn(studio.photograph(vase, at(0))), "vase");
+    for (float frame = 1; frame <= 15; ++frame) {
+        std::vector<CardPlace> path;
+        for (float moment = -6; moment <= 6; ++moment)
+            path.push_back(at(frame + moment / 24));
+        EXPECT_LT(errorIn(studio.expose(vase, path), at(frame)), 3) << frame;
+    }
+}
+
+TEST_F(CardTrackerTest, HoldsStillUnderNoiseButDoesNotTrailAMove)
+{
+    const QImage clean = studio.photograph(vase);
+    QRandomGenerator random(1);
+    std::optional<CardSighting> last;
+    for (int frame = 0; frame < 20; ++frame) {
+        QImage noisy = clean;
+        for (uchar& pixel : std::span(noisy.bits(), static_cast<std::size_t>(noisy.sizeInBytes())))
+            pixel = static_cast<uchar>(std::clamp(pixel + random.bounded(-12, 13), 0, 255));
+        const auto sighting = tracker.track(noisy);
+        ASSERT_TRUE(sighting);
+        if (frame >= 10) {
+            EXPECT_LT(cornerError(sighting->corners, last->corners), 0.03) << frame;
+        }
+        last = sighting;
+    }
+    const CardPlace nudged{{0.02F, 0, 2}};
+    EXPECT_LT(errorIn(studio.photograph(vase, nudged), nudged), 0.3);
+}
+
+TEST_F(CardTrackerTest, FindsACardThatIsPartlyCoveredInPoorLight)
+{
+    QImage covered = vase;
+    QPainter(&covered).drawImage(0, 360, cardArt(7));
+    QImage frame = studio.photograph(covered);
+    QPainter(&frame).fillRect(frame.rect(), QColor(0, 0, 0, 170));
+    EXPECT_LT(errorIn(frame, {}), 1);
+}
+
+TEST_F(CardTrackerTest, ReportsOnlyTheCardThatTheFrameShows)
+{
+    const QImage bowl = withMiddleOf(vase, cardArt(3));
+    tracker.add(*ImageTarget::fromPicture("bowl", "", bowl));
+    const std::vector<std::pair<QImage, const char*>> story{
+        {vase, "vase"},        {cardArt(4), "-"},
+        {vase, "vase"},        {cardArt(2), "crane"},
+        {vase, "vase"},        {bowl, "bowl"},
+        {vase, "vase"},        {withMiddleOf(vase, cardArt(4)), "-"},
+        {vase.mirrored(), "-"}};
+    for (int step = 0; const auto& [card, uid] : story)
+        EXPECT_EQ(uidIn(studio.photograph(card)), uid) << step++;
+
+    ASSERT_EQ(uidIn(studio.photograph(vase)), "vase");
+    tracker.remove(vaseTarget);
+    EXPECT_EQ(uidIn(studio.photograph(vase)), "-");
+}
+
+TEST_F(CardTrackerTest, CorrectsAWrongFieldOfViewAndKeepsARightOne)
+{
+    for (const double real : {42.0, 60.0}) {
+        studio.fieldOfView = real;
+        tracker.restart(60);
+        double error = 0;
+        for (float frame = 0; frame < 30; ++frame) {
+            const CardPlace place = held({0, 0, static_cast<float>(100 / real)}, 40, frame, 0);
+            error = errorIn(studio.photograph(vase, place), place);
+        }
+        EXPECT_NEAR(tracker.fieldOfView(), real, real == 60 ? 1e-6 : 1);
+        EXPECT_LT(error, 0.3);
+    }
+}
+
+TEST_F(CardTrackerTest, TakesFramesOfAnySizeAndFormat)
+{
+    for (const QSize size : {QSize(321, 243), QSize(1080, 1920), QSize(3840, 2160)}) {
+        studio = {size};
+        const CardPlace place = held({0, 0, 2.4F}, 15, 20, 5);
+        const QImage frame = studio.photograph(vase, place);
+        for (const auto format :
+             {QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32})
+            EXPECT_LT(errorIn(frame.convertToFormat(format), place), 1) << size.width();
+    }
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(5000, 2), QSize(33, 700)})
+        EXPECT_EQ(uidIn(vase.scaled(size)), "-");
+}
+
+TEST_F(CardTrackerTest, TheFinderTellsWhichOfManyCardsAPictureShows)
+{
+    std::vector<ImageTarget> targets;
+    for (int seed = 10; seed < 22; ++seed)
+        targets.push_back(cardTarget(seed, QString::number(seed)));
+    const CardFinder finder(targets);
+    const CardPlace place = held({0.4F, 0, 3}, 25, 0, 120);
+
+    EXPECT_EQ(finder.find(studio.photograph(cardArt(10), place)), targets.front());
+    EXPECT_EQ(finder.find(studio.photograph(cardArt(21), place)), targets.back());
+    EXPECT_EQ(finder.find(cardArt(15)), targets[5]);
+    EXPECT_FALSE(finder.find(studio.photograph(vase, place)));
+    EXPECT_FALSE(finder.find({}));
+    EXPECT_FALSE(CardFinder({}).find(vase));
+}
+
+} // namespace
+} // namespace orbicard
