@@ -3,11 +3,14 @@
 #include "api/ArApiProvider.h"
 #include "app/GameManager.h"
 #include "app/Settings.h"
-#include "frame/AppConfig.h"
 #include "frame/ProcessDeepLinkMngr.h"
+#include "frame/ScreenSettings.h"
 #include "frame/UIMananger.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
+#include "util/AESHelper.h"
+#include "util/AppConfig.h"
+#include "util/DESHelper.h"
 
 namespace orbicard {
 
@@ -15,9 +18,14 @@ OrbicardApp::Configuration::Configuration(const Settings& settings)
 {
     Http::setCaFile(settings.caFile);
     ArApiProvider::initialise({settings.api.baseUrl, settings.api.appKey, settings.api.appSecret});
-    AppConfig::analyticsAppId = settings.analyticsAppId;
-    AppConfig::shortLinkHost = settings.shortLinkHost;
-    AppConfig::icpHost = settings.icpHost;
+    ScreenSettings::analyticsAppId = settings.analyticsAppId;
+    ScreenSettings::shortLinkHost = settings.shortLinkHost;
+    ScreenSettings::icpHost = settings.icpHost;
+    Brisma::AppConfig::ApiPostUrl = settings.vendorService.baseUrl;
+    Brisma::AppConfig::AppKey = settings.vendorService.appKey;
+    Brisma::AppConfig::AppSecret = settings.vendorService.appSecret;
+    Brisma::AESHelper::Keys = settings.aesVector;
+    Brisma::DESHelper::Keys = settings.desVector;
 }
 
 OrbicardApp::Configuration::~Configuration()

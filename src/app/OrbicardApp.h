@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRoot.h"
 
@@ -31,6 +32,7 @@ private:
     Configuration m_configuration;
     Scene m_scene;
     UiRoot m_ui;
+    SceneRenderer m_renderer{m_ui.engine(), m_ui.backdrop(), m_ui.foreground()};
 };
 
 } // namespace orbicard

@@ -76,6 +76,14 @@ public:
         return std::chrono::milliseconds(found.toInt());
     }
 
+    [[nodiscard]] QByteArray bytes(const QString& key, qsizetype length) const
+    {
+        QByteArray found = text(key).toUtf8();
+        if (!found.isEmpty() && found.size() != length)
+            refuse(key, QString("must be %1 bytes long").arg(length));
+        return found;
+    }
+
     [[nodiscard]] Settings::Backend backend(const QString& section, Need need) const
     {
         return {address(section + ".baseUrl", need), text(section + ".appKey", need),
@@ -113,6 +121,8 @@ Settings Settings::load(const QString& path)
     settings.shortLinkHost = file.address("links.shortLinkHost");
     settings.icpHost = file.address("links.icpHost");
     settings.vendorService = file.backend("vendorService", Need::Optional);
+    settings.aesVector = file.bytes("ciphers.aesVector", 16);
+    settings.desVector = file.bytes("ciphers.desVector", 8);
 
     if (const QString name = file.text("platform"); !name.isEmpty()) {
         const std::optional<RuntimePlatform> platform = runtimePlatformNamed(name);

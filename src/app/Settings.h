@@ -35,6 +35,9 @@ struct Settings {
     QString shortLinkHost;
     QString icpHost;
     Backend vendorService;
+    /// Initialisation vectors of the utility library's string ciphers.
+    QByteArray aesVector;
+    QByteArray desVector;
     RuntimePlatform platform = RuntimePlatform::Linux;
 
     /// Throws `SettingsError`, naming the file and the key at fault but never a value.
