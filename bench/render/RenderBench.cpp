@@ -111,6 +111,23 @@ void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& mater
     state.counters["share_of_camera_frame"] = full / double(state.iterations()) / cameraFrame;
 }
 
+/// The heap swings by megabytes as caches fill and empty, so this compares its low-water marks in
+/// the second and the last quarter of the run.
+void measureGrowth(benchmark::State& state, const std::function<void()>& round)
+{
+    std::vector<double> heap;
+    heap.reserve(state.max_iterations);
+    for (auto _ : state) {
+        round();
+        heap.push_back(double(mallinfo2().uordblks + mallinfo2().hblkhd));
+    }
+    const auto quarter = std::ssize(heap) / 4;
+    const auto lowest = [&](int nth) {
+        return *std::min_element(heap.begin() + nth * quarter, heap.begin() + (nth + 1) * quarter);
+    };
+    state.counters["bytes_kept_per_round"] = (lowest(3) - lowest(1)) / double(2 * quarter);
+}
+
 void swappingContent(benchmark::State& state)
 {
     GlbBuilder glb = flagBundle();
@@ -123,14 +140,17 @@ void swappingContent(benchmark::State& state)
         scanner.drawFrame();
         scanner.drawFrame();
     };
-    const auto heapBytes = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    measureGrowth(state, swap);
+}
 
-    for (int warmUp = 0; warmUp < 100; ++warmUp)
-        swap();
-    const double before = heapBytes();
-    for (auto _ : state)
-        swap();
-    state.counters["bytes_kept_per_swap"] = (heapBytes() - before) / double(state.iterations());
+void playingVideo(benchmark::State& state)
+{
+    Scanner scanner;
+    auto& view = scanner.card.addComponent<MeshView>(Mesh::rectangle({1, 1}));
+    measureGrowth(state, [&] {
+        view.material().mainTexture = {quadrants({320, 240})};
+        scanner.drawFrame();
+    });
 }
 
 void addDrawing(const char* name, const MeshPtr& mesh, const Material& material,
@@ -153,8 +173,11 @@ void addBenchmarks()
                 .hasSideBySideMatte = true,
                 .isLit = false},
                true);
+    benchmark::RegisterBenchmark("playing video", playingVideo)
+        ->Iterations(4000)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("swapping content", swappingContent)
-        ->Iterations(400)
+        ->Iterations(1200)
         ->Unit(benchmark::kMillisecond);
 }
 

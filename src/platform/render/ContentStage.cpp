@@ -35,9 +35,13 @@ void ContentStage::show(const std::vector<SeenMesh>& meshes, const ViewCamera& c
             return;
         m_view = m_resources.makeStage();
         m_view->setParentItem(&m_screen);
+        m_generation = m_resources.generation();
+        m_projection = {};
     }
     mirror(meshes, camera);
     frame(camera.fieldOfView());
+    if (meshes.empty() && m_generation != m_resources.generation())
+        m_view.reset();
 }
 
 void ContentStage::mirror(const std::vector<SeenMesh>& meshes, const ViewCamera& camera)

@@ -41,6 +41,7 @@ private:
     QQuickItem& m_screen;
     GpuResources& m_resources;
     std::unique_ptr<QQuickItem> m_view;
+    int m_generation = 0;
     std::map<const MeshView*, std::unique_ptr<MeshMirror>> m_mirrors;
     QMatrix4x4 m_projection;
 };

@@ -59,17 +59,15 @@ void fill(QQuick3DTextureData& pixels, const QImage& image)
     pixels.setTextureData({reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()});
 }
 
-/// The object that `cache` has for `key`, or a new one that leaves the cache with its last user.
+/// The object that `cache` has for `key`, or a new one.
 template <class Key, class T, class... Source>
 std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key,
                           const Source&... source)
 {
-    if (cache.contains(key))
-        return cache[key].lock();
-    const std::shared_ptr<T> made(new T, [&cache, key](T* object) {
-        cache.erase(key);
-        delete object;
-    });
+    if (auto known = cache[key].lock())
+        return known;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+    const auto made = std::make_shared<T>();
     fill(*made, source...);
     cache[key] = made;
     return made;
@@ -88,6 +86,7 @@ std::unique_ptr<QQuickItem> GpuResources::makeStage()
 
 std::unique_ptr<QQuick3DObject> GpuResources::makeSurface()
 {
+    ++m_surfacesMade;
     return std::unique_ptr<QQuick3DObject>(qobject_cast<QQuick3DObject*>(make("Surface")));
 }
 
@@ -108,9 +107,16 @@ std::shared_ptr<QQuick3DGeometry> GpuResources::geometry(const Mesh::Part& part,
     return shared(m_geometries, {&part, skinned}, part, skinned);
 }
 
-std::shared_ptr<QQuick3DTextureData> GpuResources::pixels(const QImage& image)
+void GpuResources::load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image)
 {
-    return shared(m_pixels, image.cacheKey(), image);
+    if (pixels.use_count() != 1 || !m_pixels[image.cacheKey()].expired()) {
+        pixels = shared(m_pixels, image.cacheKey(), image);
+        return;
+    }
+    // The next frame of a video takes the place of the last.
+    std::erase_if(m_pixels, [&](const auto& entry) { return entry.second.lock() == pixels; });
+    fill(*pixels, image);
+    m_pixels[image.cacheKey()] = pixels;
 }
 
 } // namespace orbicard

@@ -100,13 +100,13 @@ void Surface::setTexture(const char* slotName, const Texture& texture)
     Slot& slot = m_slots[slotName];
     if (wanted == slot.texture)
         return;
-    auto pixels = m_resources.pixels(wanted.image);
+    slot.texture = wanted;
+    m_resources.load(slot.pixels, wanted.image);
     QMetaObject::invokeMethod(textureIn(*m_shader, slotName), "show",
-                              Q_ARG(QVariant, QVariant::fromValue(pixels.get())),
+                              Q_ARG(QVariant, QVariant::fromValue(slot.pixels.get())),
                               Q_ARG(QVariant, static_cast<int>(wanted.wrapU)),
                               Q_ARG(QVariant, static_cast<int>(wanted.wrapV)),
                               Q_ARG(QVariant, wanted.isSmooth), Q_ARG(QVariant, wanted.hasMipmaps));
-    slot = {wanted, std::move(pixels)};
 }
 
 void Surface::place(const QList<QMatrix4x4>& placements)

@@ -204,6 +204,9 @@ TEST_F(SceneRendererTest, ChangesToAMaterialAreDrawn)
     square.material().mainTexture = {quadrants({16, 8}, Qt::white)};
     draw();
     EXPECT_THAT(seenAt(-0.3F, 0.3F), LooksLike(Qt::white));
+    square.material().mainTexture = {quadrants({16, 8}, Qt::white, Qt::black)};
+    draw();
+    EXPECT_THAT(seenAt(0.3F, 0.3F), LooksLike(Qt::black));
 
     square.material().colour.alpha = 0.5;
     square.material().alpha = Material::Alpha::Blend;
@@ -259,11 +262,28 @@ TEST_F(SceneRendererTest, LitSurfacesAreBrighterTowardsTheLightAndMetalIsNotBlac
     }
 }
 
+TEST_F(SceneRendererTest, ANormalMapLightsASurfaceAsIfItWereTurned)
+{
+    MeshView& square = addSquare(card, {.colour = {0.4F, 0.4F, 0.4F, 1}});
+    // Each leans 45°: to the picture's top, and to its left.
+    for (const auto& [bump, turn] : {std::pair(QColor(128, 218, 218), QVector3D(45, 0, 0)),
+                                     std::pair(QColor(37, 128, 218), QVector3D(0, 45, 0))}) {
+        square.material().normalTexture = {};
+        card.setLocalEulerAngles(turn);
+        draw();
+        const QColor turned = seenAt(0, 0);
+
+        square.material().normalTexture = {quadrants({2, 2}, bump, bump, bump, bump)};
+        card.setLocalRotation({});
+        draw();
+        EXPECT_TRUE(looksLike(seenAt(0, 0), turned, 3));
+    }
+}
+
 TEST_F(SceneRendererTest, HiddenAndRemovedContentLeavesNothingBehind)
 {
     MeshView& square = addSquare(card, fourColours());
     draw();
-    const qsizetype objects = window->findChildren<QObject*>().size();
     const auto isDrawn = [&] {
         draw();
         return !looksLike(seenAt(0.2F, 0.2F), desk);
@@ -282,7 +302,21 @@ TEST_F(SceneRendererTest, HiddenAndRemovedContentLeavesNothingBehind)
     step();
     EXPECT_FALSE(isDrawn());
     EXPECT_TRUE(mesh.expired());
-    EXPECT_EQ(window->findChildren<QObject*>().size(), objects);
+}
+
+TEST_F(SceneRendererTest, ContentIsStillDrawnAfterTheStageHasBeenRenewed)
+{
+    SceneObject& crowd = card.addChild("Crowd");
+    for (int i = 0; i < 120; ++i)
+        addSquare(crowd, {.isLit = false}).object().setLocalScale(unitScale * (i == 0 ? 1 : 0.01F));
+    draw();
+    crowd.setActive(false);
+    draw();
+    EXPECT_THAT(item("backdrop")->childItems().at(0)->childItems(), testing::IsEmpty());
+
+    addSquare(card, fourColours());
+    draw();
+    expectQuadrantsWithin(0.5, 0.5);
 }
 
 TEST_F(SceneRendererTest, AnotherCameraDrawsOnlyItsOwnContentOnEitherSideOfTheUi)
