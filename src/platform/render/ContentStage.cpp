@@ -26,7 +26,22 @@ ContentStage::ContentStage(QQuickItem& screen, GpuResources& resources)
 {
 }
 
-ContentStage::~ContentStage() = default;
+ContentStage::~ContentStage()
+{
+    dropView();
+}
+
+void ContentStage::dropView()
+{
+    // Qt 6.4 frees a view's nodes on this thread even while the render thread is drawing them.
+    // Grabbing the window waits for a frame in which the view no longer takes part.
+    if (QQuickWindow* window = m_view ? m_view->window() : nullptr; window && window->isExposed()) {
+        m_view->setVisible(false);
+        window->grabWindow();
+    }
+    m_mirrors.clear();
+    m_view.reset();
+}
 
 void ContentStage::show(const std::vector<SeenMesh>& meshes, const ViewCamera& camera)
 {
@@ -41,7 +56,7 @@ void ContentStage::show(const std::vector<SeenMesh>& meshes, const ViewCamera& c
     mirror(meshes, camera);
     frame(camera.fieldOfView());
     if (meshes.empty() && m_generation != m_resources.generation())
-        m_view.reset();
+        dropView();
 }
 
 void ContentStage::mirror(const std::vector<SeenMesh>& meshes, const ViewCamera& camera)

@@ -37,6 +37,7 @@ public:
 private:
     void mirror(const std::vector<SeenMesh>& meshes, const ViewCamera& camera);
     void frame(float fieldOfView);
+    void dropView();
 
     QQuickItem& m_screen;
     GpuResources& m_resources;
