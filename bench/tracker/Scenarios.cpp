@@ -23,6 +23,15 @@ Moment handHeld(double time)
             .spin = 8 * wave(time, 0.6)};
 }
 
+/// Three to eight times a second, and up to 90 pixels a frame at 720 lines.
+void shake(Moment& moment, double time)
+{
+    moment.offset += QPointF(0.07 * wave(time, 15) + 0.025 * wave(time, 29, 1),
+                             0.05 * wave(time, 18, 2) + 0.02 * wave(time, 33));
+    moment.spin += 5 * wave(time, 13);
+    moment.tilt += 6 * wave(time, 11);
+}
+
 /// A hand-held card to which `change` does something more.
 template <class Change>
 std::function<Moment(double)> handHeldWith(Change change)
@@ -48,6 +57,8 @@ const std::vector<Scenario>& scenarios()
              moment.tilt = 65 * std::min(1.0, 1.2 * swell(time));
              moment.tiltAxis = 200 * time;
          })},
+        {"found tilted 65 degrees",
+         handHeldWith([](Moment& moment, double time) { moment.tilt = 65 - 40 * time * time; })},
         {"70 % to 15 % high", handHeldWith([](Moment& moment, double time) {
              moment.size = 0.7 * std::pow(0.15 / 0.7, std::min(1.0, 1.2 * time));
          })},
@@ -55,11 +66,10 @@ const std::vector<Scenario>& scenarios()
              moment.size = 0.15 * std::pow(0.7 / 0.15, time);
          })},
         {"spin", handHeldWith([](Moment& moment, double time) { moment.spin = 720 * time; })},
-        {"shake", handHeldWith([](Moment& moment, double time) {
-             moment.offset += QPointF(0.07 * wave(time, 15) + 0.025 * wave(time, 29, 1),
-                                      0.05 * wave(time, 18, 2) + 0.02 * wave(time, 33));
-             moment.spin += 5 * wave(time, 13);
-             moment.tilt += 6 * wave(time, 11);
+        {"shake", handHeldWith(shake)},
+        {"shake, 25 % high", handHeldWith([](Moment& moment, double time) {
+             shake(moment, time);
+             moment.size = 0.25;
          })},
         {"exposure and glare", handHeldWith([](Moment& moment, double time) {
              moment.exposure = 0.8 * std::exp(0.9 * wave(time, 3));

@@ -2,6 +2,7 @@
 
 #include "platform/vision/tracking/Follower.h"
 #include "platform/vision/tracking/LensEstimator.h"
+#include "platform/vision/tracking/Outline.h"
 #include "platform/vision/tracking/PoseFilter.h"
 
 #include <QImage>
@@ -11,6 +12,22 @@ namespace orbicard {
 using namespace tracking;
 
 namespace {
+
+/// In pixels: corners that are known this well need no help from the card's outline.
+constexpr double firmCorners = 0.25;
+
+/// The fit improved by the card's edges, unless they contradict its picture.
+PoseFit heldByOutline(const PoseFit& fit, Alignment alignment, const Pyramid& frame,
+                      double cardHeight, const Lens& lens)
+{
+    constexpr double costPerPoint = 3;
+    const auto outline = traceOutline(frame, fit.pose.homography(lens), cardHeight, alignment.blur);
+    if (outline.empty())
+        return fit;
+    alignment.points.insert(alignment.points.end(), outline.begin(), outline.end());
+    const auto held = fitPose(alignment, cardHeight, lens, fit.pose);
+    return held && held->cost < 2 * fit.cost + costPerPoint * double(outline.size()) ? *held : fit;
+}
 
 /// The camera's y axis points down and the scene's up.
 CardSighting inSceneSpace(const ImageTarget& target, const Pose& pose, const Lens& lens)
@@ -120,13 +137,16 @@ std::optional<CardSighting> CardTracker::track(const QImage& picture)
     auto& [follower, filter] = *state.card;
     const ImageTarget& target = follower.target();
     const Lens lens = state.optics->lens();
-    const auto fit = fitPose(*alignment, target.height(), lens, filter.pose());
+    auto fit = fitPose(*alignment, target.height(), lens, filter.pose());
     if (!fit)
         return std::nullopt;
-    // A pose has fewer freedoms than a homography, so a small part of the card pins it down better.
-    if (!alignment->provesCard())
-        follower.correct(fit->pose.homography(lens));
     state.optics->learn(*alignment, *fit);
+    const bool isLoose = fit->cornerDeviation > firmCorners;
+    if (isLoose)
+        fit = heldByOutline(*fit, *alignment, frame, target.height(), lens);
+    // A pose has fewer freedoms than a homography, so a small part of the card pins it down better.
+    if (isLoose || !alignment->provesCard())
+        follower.correct(fit->pose.homography(lens));
     return inSceneSpace(target, filter.update(*fit, target.height(), lens), lens);
 }
 

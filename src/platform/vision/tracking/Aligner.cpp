@@ -19,12 +19,7 @@ constexpr int coarsePatches = 80;
 constexpr int finePatches = 240;
 /// A level on which the blur is longer than this, in pixels, has nothing to add to the one above.
 constexpr double longestUsefulBlur = 12;
-constexpr double hopelessLikeness = 0.1;
-
-int levelFor(const VisiblePart& visible, double leastSize)
-{
-    return std::max(0, cvFloor(std::log2(std::sqrt(visible.area) / leastSize)));
-}
+constexpr double hopelessLikeness = 0.06;
 
 std::optional<cv::Vec2d> travel(const std::optional<Homography>& from, const Homography& to)
 {
@@ -54,7 +49,7 @@ std::optional<Alignment> Aligner::align(const Pyramid& frame, const Guess& guess
     const VisiblePart visible = visiblePart(m_target.height, guess.homography, frame.size());
     if (visible.area < smallestCard * smallestCard)
         return std::nullopt;
-    const int coarseLevel = levelFor(visible, coarseSize);
+    const int coarseLevel = visible.levelFor(coarseSize);
     const auto rough = alignRoughly(frame, guess, coarseLevel);
     const auto coarse = rough ? overlay(frame, *rough, coarseLevel) : std::nullopt;
     if (!coarse)
@@ -62,10 +57,18 @@ std::optional<Alignment> Aligner::align(const Pyramid& frame, const Guess& guess
 
     const cv::Vec2d blur = estimateBlur(*coarse, travel(guess.previous, *rough));
     auto alignment = fitPatches(*coarse, blur, coarsePatches);
-    int level = levelFor(visible, fineSize);
+    int level = visible.levelFor(fineSize);
     while (level < coarseLevel && cv::norm(blur) > longestUsefulBlur * Pyramid::step(level))
         ++level;
-    return alignment ? refine(frame, std::move(*alignment), level) : std::nullopt;
+    auto refined = alignment ? refine(frame, *alignment, level) : std::nullopt;
+    // Soft parts of a picture, such as a sky, show only on the coarse level.
+    if (refined && level < coarseLevel)
+        std::ranges::copy_if(alignment->points, std::back_inserter(refined->points),
+                             [&](const Correspondence& point) {
+                                 return cv::norm(map(refined->homography, point.onCard) -
+                                                 point.inFrame) < coarse->step();
+                             });
+    return refined;
 }
 
 std::optional<Homography> Aligner::alignRoughly(const Pyramid& frame, const Guess& guess,
@@ -111,7 +114,7 @@ std::optional<Homography> Aligner::sweep(const Pyramid& frame, const Homography&
     const VisiblePart visible = visiblePart(m_target.height, homography, frame.size());
     if (visible.area < smallestCard * smallestCard)
         return std::nullopt;
-    const int level = levelFor(visible, sweepSize);
+    const int level = visible.levelFor(sweepSize);
     const Overlay laid(m_target, m_picture, frame, homography, visible, level);
 
     std::vector<cv::Point> outline;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t seedsPerTarget = 80;
 constexpr int groupsPerTarget = 3;
-constexpr std::size_t smallestGroup = 3;
+constexpr std::size_t smallestGroup = 2;
 constexpr std::size_t smallestGroupForPerspective = 10;
 
 /// One match's opinion of how the card lies in the frame.
@@ -121,9 +121,8 @@ Homography fit(const std::vector<Vote>& votes)
     return fitAffine(votes);
 }
 
-} // namespace
-
-std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::size_t count)
+/// The best supported first.
+std::vector<Group> bestGroups(std::vector<FeatureMatch> matches, int perTarget, std::size_t count)
 {
     std::ranges::stable_sort(matches, {}, [](const FeatureMatch& match) {
         return std::pair(match.target, match.distance);
@@ -136,7 +135,7 @@ std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::s
             std::ranges::upper_bound(first, matches.end(), target, {}, &FeatureMatch::target);
         std::vector<Vote> votes(first, last);
         first = last;
-        for (int i = 0; i < groupsPerTarget && votes.size() >= smallestGroup; ++i) {
+        for (int i = 0; i < perTarget && votes.size() >= smallestGroup; ++i) {
             Group group = takeBestGroup(target, votes);
             if (group.votes.size() < smallestGroup)
                 break;
@@ -145,10 +144,26 @@ std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::s
     }
 
     std::ranges::stable_sort(groups, std::greater(), &Group::support);
+    groups.resize(std::min(groups.size(), count));
+    return groups;
+}
+
+} // namespace
+
+std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::size_t count)
+{
     std::vector<Candidate> candidates;
-    for (const Group& group : std::span(groups).first(std::min(groups.size(), count)))
+    for (const Group& group : bestGroups(std::move(matches), groupsPerTarget, count))
         candidates.push_back({group.target, fit(group.votes), group.support});
     return candidates;
+}
+
+std::vector<std::size_t> electTargets(std::vector<FeatureMatch> matches, std::size_t count)
+{
+    std::vector<std::size_t> targets;
+    for (const Group& group : bestGroups(std::move(matches), 1, count))
+        targets.push_back(group.target);
+    return targets;
 }
 
 } // namespace orbicard::tracking

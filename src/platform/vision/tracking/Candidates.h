@@ -16,4 +16,7 @@ struct Candidate {
 /// Gives at most `count` candidates, the best supported first.
 std::vector<Candidate> electCandidates(std::vector<FeatureMatch> matches, std::size_t count);
 
+/// The same vote, but only for which targets to look at more closely: at most `count` of them.
+std::vector<std::size_t> electTargets(std::vector<FeatureMatch> matches, std::size_t count);
+
 } // namespace orbicard::tracking

@@ -1,7 +1,5 @@
 #include "platform/vision/tracking/Detector.h"
 
-#include "platform/vision/tracking/Candidates.h"
-
 #include <opencv2/imgproc.hpp>
 
 namespace orbicard::tracking {
@@ -13,6 +11,7 @@ constexpr double mostEnlargement = 1.5;
 /// For each level of the searched pyramid, the side of the square that yields one feature.
 constexpr std::array cellSizes{16, 12, 10, 8};
 constexpr std::size_t candidatesTried = 6;
+constexpr std::size_t shortlistLength = 20;
 /// Once a card is confirmed, only rivals with this share of its votes are still worth a look.
 constexpr double rivalSupport = 0.3;
 
@@ -41,33 +40,43 @@ std::optional<Detection> Detector::detect(const Pyramid& frame) const
     if (m_targets.empty() || frame.size().empty())
         return std::nullopt;
     const Pyramid searched(atSearchSize(frame));
+    std::vector<Feature> features;
     std::vector<FeatureMatch> matches;
-    const auto addMatches = [&](int level, const cv::Mat& picture) {
+    const auto addLevel = [&](int level, const cv::Mat& picture) {
         const Homography placement =
             resizing(searched.size(), frame.size()) * scaling(Pyramid::step(level));
-        const std::vector<FeatureMatch> found =
-            m_index.match(extractFeatures(picture, cellSizes[std::size_t(level)], placement));
-        matches.insert(matches.end(), found.begin(), found.end());
+        const auto found = extractFeatures(picture, cellSizes[std::size_t(level)], placement);
+        std::ranges::copy(found, std::back_inserter(features));
+        std::ranges::copy(m_index.match(found), std::back_inserter(matches));
     };
 
     // The small levels are cheap, suffer least from blur and are enough for all but distant cards.
     for (int level = 1; level < std::ssize(cellSizes); ++level)
-        addMatches(level, searched.level(level));
-    if (auto detection = confirm(matches, frame))
+        addLevel(level, searched.level(level));
+    if (auto detection = confirm(electCandidates(matches, candidatesTried), frame))
         return detection;
 
     cv::Mat denoised;
     cv::GaussianBlur(searched.level(0), denoised, {3, 3}, 0);
-    addMatches(0, denoised);
-    return confirm(matches, frame);
+    addLevel(0, denoised);
+    if (m_targets.size() <= shortlistLength)
+        return confirm(electCandidates(matches, candidatesTried), frame);
+
+    // A large index misses many of a faint card's matches, so the likeliest targets get a second
+    // look on their own.
+    std::vector<ImageTarget> shortlist;
+    for (const std::size_t target : electTargets(matches, shortlistLength))
+        shortlist.push_back(m_targets[target]);
+    const Detector closer(std::move(shortlist));
+    return closer.confirm(electCandidates(closer.m_index.match(features), candidatesTried), frame);
 }
 
-std::optional<Detection> Detector::confirm(const std::vector<FeatureMatch>& matches,
+std::optional<Detection> Detector::confirm(const std::vector<Candidate>& candidates,
                                            const Pyramid& frame) const
 {
     std::optional<Detection> best;
     double leastSupport = 0;
-    for (const Candidate& candidate : electCandidates(matches, candidatesTried)) {
+    for (const Candidate& candidate : candidates) {
         if (candidate.support < leastSupport)
             break;
         const ImageTarget& target = m_targets[candidate.target];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/vision/tracking/Aligner.h"
-#include "platform/vision/tracking/FeatureIndex.h"
+#include "platform/vision/tracking/Candidates.h"
 
 namespace orbicard::tracking {
 
@@ -20,7 +20,7 @@ public:
     [[nodiscard]] std::optional<Detection> detect(const Pyramid& frame) const;
 
 private:
-    std::optional<Detection> confirm(const std::vector<FeatureMatch>& matches,
+    std::optional<Detection> confirm(const std::vector<Candidate>& candidates,
                                      const Pyramid& frame) const;
 
     std::vector<ImageTarget> m_targets;

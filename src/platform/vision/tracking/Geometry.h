@@ -58,6 +58,12 @@ struct VisiblePart {
     double area = 0;
     cv::Vec2d centre;
     cv::Rect2d bounds;
+
+    /// The coarsest pyramid level on which the root of the area is still `leastSize` pixels.
+    [[nodiscard]] int levelFor(double leastSize) const
+    {
+        return cvFloor(std::log2(std::max(1.0, std::sqrt(area) / leastSize)));
+    }
 };
 
 /// Has no area when no camera could see a card's front like this: mirrored, partly behind the

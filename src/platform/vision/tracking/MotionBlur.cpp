@@ -60,7 +60,7 @@ cv::Vec2d estimateBlur(const Overlay& overlay, const std::optional<cv::Vec2d>& t
 {
     BlurSearch search(overlay);
     // The shutter is open for some part of the time between two frames.
-    if (travel && !search.isGoodEnough()) {
+    if (travel) {
         search.consider(*travel * 0.4);
         search.consider(*travel * 0.8);
     }
@@ -70,7 +70,7 @@ cv::Vec2d estimateBlur(const Overlay& overlay, const std::optional<cv::Vec2d>& t
             search.consider(rotation(eighth * CV_PI / 4) *
                             cv::Vec2d(firstGuess * overlay.step(), 0));
     }
-    for (int round = 0; round < 3 && !search.isGoodEnough(); ++round) {
+    for (int round = 0; round < 3; ++round) {
         constexpr double lengthening = 1.45;
         constexpr double turn = 0.3;
         const bool isResized = search.consider(search.best() * lengthening) ||

@@ -106,6 +106,18 @@ std::vector<Patch> Overlay::patches(const cv::Vec2d& blur, int count) const
     return patches;
 }
 
+bool Overlay::isBurntOut(const Patch& patch) const
+{
+    constexpr float white = 250;
+    int count = 0;
+    for (int y = 0; y < Patch::side; ++y) {
+        const float* row = m_seen.ptr<float>(patch.topLeft().y + y) + patch.topLeft().x;
+        count +=
+            int(std::count_if(row, row + Patch::side, [](float grey) { return grey > white; }));
+    }
+    return count > Patch::area / 3;
+}
+
 bool Overlay::isOnCard(cv::Point topLeft, double clearance) const
 {
     for (const double y : {-clearance, Patch::side - 1 + clearance}) {

@@ -21,6 +21,9 @@ public:
     /// About `count` patches or fewer, spread over those parts of the card that have detail.
     [[nodiscard]] std::vector<Patch> patches(const cv::Vec2d& blur, int count) const;
 
+    /// Whether glare or overexposure has wiped out much of the frame's detail under the patch.
+    [[nodiscard]] bool isBurntOut(const Patch& patch) const;
+
     /// Frame pixels to one of the overlay's.
     [[nodiscard]] double step() const { return m_step; }
     /// Takes the overlay's pixels to the frame's.

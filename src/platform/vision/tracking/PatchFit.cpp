@@ -13,7 +13,7 @@ constexpr double agreeingMiss = 0.8;
 
 struct Measurement {
     cv::Vec2d centre;
-    /// Faint patches drown in a camera's noise, so their failing says less.
+    /// Patches that drown in a camera's noise or in glare say less by failing.
     double importance;
     std::optional<Patch::Location> location;
     bool agrees = false;
@@ -30,13 +30,16 @@ struct Measurement {
 std::vector<Measurement> measure(const Overlay& overlay, const std::vector<Patch>& patches)
 {
     constexpr double faintContrast = 5;
+    constexpr double burntOutImportance = 0.2;
     std::vector<Measurement> measurements;
     measurements.reserve(patches.size());
     for (const Patch& patch : patches) {
         auto location = patch.locate(overlay.seen());
         if (location && location->correlation < usableCorrelation)
             location.reset();
-        const double importance = 1 / (1 + std::pow(faintContrast / patch.contrast(), 2));
+        double importance = 1 / (1 + std::pow(faintContrast / patch.contrast(), 2));
+        if ((!location || location->correlation < agreeingCorrelation) && overlay.isBurntOut(patch))
+            importance *= burntOutImportance;
         measurements.push_back({patch.centre(), importance, location});
     }
     return measurements;

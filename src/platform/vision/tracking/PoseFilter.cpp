@@ -9,7 +9,7 @@ const Pose& PoseFilter::update(const PoseFit& measured, double cardHeight, const
     constexpr double leastShare = 0.1;
     // In pixels. The filtered corners never trail the measured ones by more than half the noise.
     constexpr double leastNoise = 0.3;
-    constexpr double mostNoise = 1.5;
+    constexpr double mostNoise = 6;
     constexpr double deviationsOfNoise = 3;
 
     ++m_updates;
