@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 
+#include "api/ArService.h"
 #include "app/Panels.h"
 #include "app/UpdateCheck.h"
 #include "frame/HalvoDebug.h"
@@ -7,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRoot.h"
+#include "platform/vision/CameraSource.h"
 #include "webcache/ListAtlasGLoader.h"
 
 namespace orbicard {
@@ -20,6 +22,8 @@ void GameManager::onCreated()
     Scene::current().keepAcrossLoads(object());
     Instance = this;
     HalvoDebug::EnableLog = false;
+    if (CameraSource* camera = ArService::CameraDevice())
+        camera->setEnabled(false);
     if (!currentUIManager)
         startUi();
     if (DeleteAllKey)

@@ -1,8 +1,10 @@
 #include "app/OrbicardApp.h"
 
 #include "api/ArApiProvider.h"
+#include "app/ArScene.h"
 #include "app/GameManager.h"
 #include "app/Settings.h"
+#include "frame/AppStatusBar.h"
 #include "frame/ProcessDeepLinkMngr.h"
 #include "frame/ScreenSettings.h"
 #include "frame/UIMananger.h"
@@ -33,12 +35,17 @@ OrbicardApp::Configuration::~Configuration()
     ProcessState::resetAll();
 }
 
-OrbicardApp::OrbicardApp(const Settings& settings, const QStringList& /*cameras*/)
+OrbicardApp::OrbicardApp(const Settings& settings, std::function<CameraFeeds()> findFeeds,
+                         ImageTracker::Mode trackerMode)
     : m_configuration(settings)
 {
     m_ui.onClosed().add([] { Device::current().quit(); });
     Device::current().onRelaunched.add({this, [this] { m_ui.showOnScreen(); }});
 
+    const RecognitionSettings recognition{settings.recognitionUrl, settings.recognitionKey,
+                                          settings.recognitionTimeout};
+    buildArScene(m_scene, {std::move(findFeeds), recognition, trackerMode});
+    m_scene.create("StatusBar").addComponent<AppStatusBar>();
     m_scene.create("DeepLinks").addComponent<ProcessDeepLinkMngr>();
     m_scene.create("GameManager").addComponent<GameManager>();
     m_ui.showOnScreen();

@@ -3,8 +3,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRoot.h"
-
-#include <QStringList>
+#include "platform/vision/VisionRig.h"
 
 namespace orbicard {
 
@@ -16,8 +15,9 @@ class UIMananger;
 /// The frame loop and the device come from outside, so that tests can bring their own.
 class OrbicardApp : public Tracked {
 public:
-    /// `cameras` are devices, video files or folders of frames; none means the machine's own.
-    OrbicardApp(const Settings& settings, const QStringList& cameras);
+    /// `findFeeds` lists the cameras; it is first asked when the scanner opens.
+    OrbicardApp(const Settings& settings, std::function<CameraFeeds()> findFeeds,
+                ImageTracker::Mode trackerMode = ImageTracker::Mode::Threaded);
     ~OrbicardApp();
 
     [[nodiscard]] UIMananger& panels() const;

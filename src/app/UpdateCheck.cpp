@@ -1,11 +1,13 @@
 #include "app/UpdateCheck.h"
 
 #include "api/ArApiProvider.h"
+#include "ar/Panel_UpdateTips.h"
 #include "frame/HalvoDebug.h"
 #include "frame/PlatformUtils.h"
 #include "platform/core/Outcome.h"
 #include "platform/core/Timers.h"
 #include "platform/device/Device.h"
+#include "platform/ui/UiRoot.h"
 
 namespace orbicard {
 namespace {
@@ -34,6 +36,7 @@ void offerUpdate(const Answer& answer)
     PlatformUtils::IsNewVersion = update->newVersion;
     PlatformUtils::IsUpdateUrl = update->newUpdateLink;
     PlatformUtils::IsUpdateText = PlatformUtils::RemoveSpecialCharacter(update->newUpdateText);
+    UiRoot::current().open<Panel_UpdateTips>();
 }
 
 } // namespace

@@ -43,7 +43,8 @@ int run(int argc, char** argv)
     if (!device)
         return EXIT_SUCCESS;
 
-    const OrbicardApp app(settings ? *settings : Settings::load(defaultFile), given.cameras);
+    const OrbicardApp app(settings ? *settings : Settings::load(defaultFile),
+                          [&given] { return findCameras(given.cameras); });
     loop.start();
     return QGuiApplication::exec();
 }

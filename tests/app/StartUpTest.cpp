@@ -1,5 +1,7 @@
+#include "ar/recognition/ImageCloudRecognizerController.h"
 #include "frame/HalvoDebug.h"
 #include "frame/PlatformUtils.h"
+#include "platform/ui/Button.h"
 #include "support/app/AppFixture.h"
 
 namespace orbicard {
@@ -14,6 +16,8 @@ protected:
     {
         site.write("catalog.json", R"({"albums": [], "update": )" + update + "}");
     }
+
+    static bool isRecognising() { return ImageCloudRecognizerController::inScene()->isResolving(); }
 
     /// Waits for the answer of the update check, which only shows once its delay has passed too.
     void awaitLogLine(const QString& line)
@@ -32,6 +36,9 @@ TEST_F(StartUpTest, OfTheTwelvePanelsOnlyTheCatalogueIsBuiltAndShown)
     for (const auto& [type, each] : app->panels().UIPanelDict)
         EXPECT_EQ(each->hasContent(), type == UIPanelType::ListAtlasPanel);
     EXPECT_THAT(UiRoot::current().windows(), ElementsAre(&panel(UIPanelType::ListAtlasPanel)));
+
+    step(2);
+    EXPECT_FALSE(camera->isOpen());
 
     app.reset();
     EXPECT_THAT(device->analytics().calls, Contains("stop"));
@@ -58,7 +65,33 @@ TEST_F(StartUpTest, ANewerVersionIsOfferedWithItsNotesCleaned)
     launch();
     awaitLogLine("服务器上的版号：2.0");
     EXPECT_GE(loop.time(), 2s);
-    EXPECT_EQ(PlatformUtils::IsUpdateText, "NEW AR\n更快");
+    advance(0.5s);
+    Window& prompt = *UiRoot::current().windows().back();
+    EXPECT_EQ(prompt.child("Tips").text(), "发现新版本2.0");
+    EXPECT_EQ(prompt.child("TextTips").text(), "NEW AR\n更快");
+    EXPECT_TRUE(prompt.isModal());
+    EXPECT_FALSE(isRecognising());
+
+    user.tap(prompt.child("ButtonYes"));
+    advance(0.5s);
+    EXPECT_THAT(device->urlOpener().opened, ElementsAre("https://u"));
+    EXPECT_THAT(device->analytics().calls, Contains("event 更新客户端 确定"));
+    EXPECT_EQ(UiRoot::current().windows().size(), 1U);
+    EXPECT_TRUE(isRecognising());
+}
+
+TEST_F(StartUpTest, DecliningAnUpdateOpensNothingAndResumesRecognition)
+{
+    offer(R"({"newVersion": "2.0", "newUpdateLink": "https://u"})");
+    launch();
+    awaitLogLine("服务器上的版号：2.0");
+    advance(0.5s);
+    user.tap(UiRoot::current().windows().back()->child("ButtonNo"));
+    advance(0.5s);
+    EXPECT_THAT(device->urlOpener().opened, testing::IsEmpty());
+    EXPECT_THAT(device->analytics().calls, Contains("event 更新客户端 取消"));
+    EXPECT_EQ(UiRoot::current().windows().size(), 1U);
+    EXPECT_TRUE(isRecognising());
 }
 
 TEST_F(StartUpTest, AnUpdateThatIsNotDueIsOnlyLogged)

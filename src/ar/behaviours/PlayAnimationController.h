@@ -22,7 +22,7 @@ public:
     /// To the present motion again.
     void EffectTwo() { Effect(curMotion); }
 
-    int curMotion;
+    int curMotion = 0;
 
 private:
     void onFirstFrame() override;

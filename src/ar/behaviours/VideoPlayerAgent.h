@@ -33,6 +33,8 @@ private:
     void cardFound();
     void cardLost();
     void videoPrepared();
+    /// Its card is in view, or lets the video leave it.
+    [[nodiscard]] bool mayShow() const;
     void hideAndPause();
 
     Weak<CardAnchor> controller;

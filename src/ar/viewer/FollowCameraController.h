@@ -34,13 +34,14 @@ public:
 private:
     void onFrame() override;
 
-    void resetOnScanScreen(SceneObject& content, TrackerObjectManager& viewer);
-    void resetInPreview(SceneObject& content, TrackerObjectManager& viewer);
+    void reset(TrackerObjectManager& viewer);
     void flyLateContent();
     void flyOff();
     void glideBack();
-    /// One frame of flight; true when the flight is over.
-    [[nodiscard]] bool flyToAnchor(SceneObject* target);
+    [[nodiscard]] static bool isAdrift(const SceneObject* target);
+    /// One frame of flight; true on arrival.
+    [[nodiscard]] bool approachAnchor(SceneObject& target) const;
+    /// The first one stands in for an index that is out of range.
     [[nodiscard]] const SceneObject& anchor() const;
 
     /// The anchors; a flight ends in the local pose of one of them.

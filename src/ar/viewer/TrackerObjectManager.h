@@ -67,6 +67,7 @@ private:
     void onFirstFrame() override;
     void onFrame() override;
 
+    [[nodiscard]] static bool isModelOnCard();
     [[nodiscard]] SoundSource* narration() const;
     void advanceIntro();
     void armRotationRecord();

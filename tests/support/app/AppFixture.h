@@ -7,6 +7,7 @@
 #include "support/demo/DemoSite.h"
 #include "support/device/TestDevice.h"
 #include "support/ui/UiDriver.h"
+#include "support/vision/TestCamera.h"
 
 #include <optional>
 
@@ -20,14 +21,30 @@ protected:
     /// the generated demo content. `launch` does this unless the test has.
     void startService();
 
-    /// Starts the app in a window of 540 × 960. `cameras` as on the command line.
-    void launch(const QStringList& cameras = {"none"});
+    /// Starts the app in a window of 540 × 960. Its cameras are `cameras`, tracked on the main
+    /// thread.
+    void launch();
 
     /// Ends the app. The data folder stays, so `launch` then restarts it.
     void quit();
 
     /// Stores a login for `phone`, got from the service as the login screen would get it.
     void logIn(const QString& phone = "13800138000");
+
+    /// Holds a card of the demo content, such as "vase", or any picture in front of the camera.
+    void showCard(const QString& name);
+    void showCard(const QImage& picture, const CardPlace& place = {});
+
+    /// Runs until a card is tracked; the camera must be on. Time passes only between requests to
+    /// the recognition service, so none of them times out.
+    [[nodiscard]] bool awaitCard();
+
+    /// Shows the card, and waits until its content is there or the image viewer has been asked for.
+    void scanCard(const QString& name);
+    void scanCard(const QImage& picture);
+
+    /// Takes the card away, and runs the few frames until it counts as lost.
+    void hideCard();
 
     /// A path in the generated demo content.
     [[nodiscard]] static QString demoContent(const QString& name = {});
@@ -43,6 +60,8 @@ protected:
     /// Filled in by `startService`; a test may change them before `launch`.
     Settings settings;
     std::optional<TestDevice> device{std::in_place};
+    const std::shared_ptr<TestCamera> camera = std::make_shared<TestCamera>();
+    CameraFeeds cameras{camera};
     UiDriver user{[this] { step(); }};
     std::optional<OrbicardApp> app;
 };
