@@ -82,6 +82,11 @@ const std::vector<Scenario>& scenarios()
         {"leave and return", handHeldWith([](Moment& moment, double time) {
              moment.offset.rx() += 1.7 * swell(time) * swell(time);
          })},
+        {"vanish and reappear", handHeldWith([](Moment& moment, double time) {
+             // Between two exposures, as at a cut.
+             if (int(time * Footage::length + 0.5) / 10 % 3 == 2)
+                 moment.offset.rx() += 5;
+         })},
         {"no card", handHeld, Card::None},
         {"unknown card", handHeld, Card::Unknown},
         {"unknown card, same border", handHeld, Card::Lookalike},

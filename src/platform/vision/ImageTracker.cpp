@@ -52,6 +52,11 @@ void ImageTracker::onSuspended()
     postToMain({this, &ImageTracker::settleInterruption});
 }
 
+void ImageTracker::onDestroyed()
+{
+    Scene::current().mainCamera().setBackdrop({});
+}
+
 void ImageTracker::settleInterruption()
 {
     if (!std::exchange(m_isInterrupted, false))

@@ -37,6 +37,7 @@ public:
 protected:
     void onSuspended() override;
     void onFrame() override;
+    void onDestroyed() override;
 
 private:
     friend class CardAnchor;

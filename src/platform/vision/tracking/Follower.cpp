@@ -5,6 +5,8 @@
 namespace orbicard::tracking {
 namespace {
 
+/// After more missed frames than this, the card has to prove itself anew.
+constexpr int briefMiss = 2;
 constexpr int mostMissedFrames = 15;
 /// Shares of the usual agreement.
 constexpr double convincing = 0.85;
@@ -52,7 +54,8 @@ std::optional<Alignment> Follower::bestAlignment(const Pyramid& frame) const
     std::optional<Alignment> best;
     const auto isSettledBy = [&](const std::optional<Homography>& guess) {
         auto found = guess ? m_aligner.align(frame, {*guess, m_last}) : std::nullopt;
-        if (found && found->keepsCard() && (!best || found->agreement > best->agreement))
+        const bool isCredible = found && (m_missedFrames > briefMiss ? found->provesCard() : found->keepsCard());
+        if (isCredible && (!best || found->agreement > best->agreement))
             best = std::move(found);
         return best && best->agreement >= convincing * m_usualAgreement;
     };

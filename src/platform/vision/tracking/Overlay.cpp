@@ -7,6 +7,8 @@ namespace {
 
 constexpr int closestPatches = Patch::side / 3;
 constexpr double leastContrast = 2;
+/// In the overlay's pixels.
+constexpr double longestBlur = 40;
 
 /// The level of the target's picture that is about as fine as the overlay.
 int pictureLevelFor(const Homography& pictureFromOverlay, const cv::Vec2d& point)
@@ -73,7 +75,7 @@ cv::Mat Overlay::expected(const cv::Vec2d& blur) const
     if (cv::norm(blur) <= m_step)
         return m_expected;
     // A line's kernel is nearly all zeros, which OpenCV's filter would not take advantage of.
-    const cv::Mat1f kernel = lineKernel(blur / m_step);
+    const cv::Mat1f kernel = lineKernel(blur / std::max(m_step, cv::norm(blur) / longestBlur));
     cv::Mat padded;
     cv::copyMakeBorder(m_expected, padded, kernel.rows / 2, kernel.rows / 2, kernel.cols / 2,
                        kernel.cols / 2, cv::BORDER_REPLICATE);
