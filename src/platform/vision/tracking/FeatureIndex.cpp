@@ -14,9 +14,9 @@ constexpr std::size_t bitsBetweenKeys = 256 / tableCount;
 constexpr int shortestKey = 13;
 constexpr int longestKey = 20;
 /// A fuller bucket holds a look that most cards have, such as a plain edge, and tells nothing.
-constexpr std::uint32_t fullestUsefulBucket = 64;
+constexpr std::uint32_t fullestUsefulBucket = 32;
 constexpr int farthestMatch = 60;
-constexpr std::size_t targetsPerFeature = 6;
+constexpr std::size_t targetsPerFeature = 4;
 
 } // namespace
 

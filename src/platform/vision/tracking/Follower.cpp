@@ -54,7 +54,8 @@ std::optional<Alignment> Follower::bestAlignment(const Pyramid& frame) const
     std::optional<Alignment> best;
     const auto isSettledBy = [&](const std::optional<Homography>& guess) {
         auto found = guess ? m_aligner.align(frame, {*guess, m_last}) : std::nullopt;
-        const bool isCredible = found && (m_missedFrames > briefMiss ? found->provesCard() : found->keepsCard());
+        const bool isCredible =
+            found && (m_missedFrames > briefMiss ? found->provesCard() : found->keepsCard());
         if (isCredible && (!best || found->agreement > best->agreement))
             best = std::move(found);
         return best && best->agreement >= convincing * m_usualAgreement;

@@ -114,6 +114,7 @@ std::optional<Patch::Location> Patch::locate(const cv::Mat& frame) const
     // Neighbouring pixels share their errors, so a patch is worth far fewer than it has.
     constexpr double independentPixels = 20;
     constexpr double leastDeviation = 0.03;
+    constexpr double edgeDiscount = 6;
 
     const double mixed = dot(m_slopeX, m_slopeY);
     const cv::Matx22d structure(dot(m_slopeX, m_slopeX), mixed, mixed, dot(m_slopeY, m_slopeY));
@@ -138,9 +139,12 @@ std::optional<Patch::Location> Patch::locate(const cv::Mat& frame) const
         return std::nullopt;
 
     const double misfit = 1 / (location.correlation * location.correlation) - 1;
-    location.information = (inverse * (m_energy * misfit / independentPixels) +
-                            cv::Matx22d::eye() * (leastDeviation * leastDeviation))
-                               .inv();
+    const cv::Matx22d covariance = inverse * (m_energy * misfit / independentPixels) +
+                                   cv::Matx22d::eye() * (leastDeviation * leastDeviation);
+    // What little varies along an edge is mostly sampling error, so that direction is discounted.
+    const cv::Matx22d discount =
+        structure * (structure + cv::Matx22d::eye() * (edgeDiscount * damping)).inv();
+    location.information = discount * covariance.inv() * discount;
     return location;
 }
 

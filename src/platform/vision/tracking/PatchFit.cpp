@@ -10,6 +10,8 @@ constexpr double usableCorrelation = 0.5;
 constexpr double agreeingCorrelation = 0.7;
 /// In the overlay's pixels.
 constexpr double agreeingMiss = 0.8;
+/// In squared standard deviations.
+constexpr double usualSquaredMiss = 9;
 
 struct Measurement {
     cv::Vec2d centre;
@@ -122,11 +124,14 @@ std::optional<Alignment> fitPatches(const Overlay& overlay, const cv::Vec2d& blu
         const auto& [centre, importance, location, agrees] = measurement;
         measurement.agrees = location && location->correlation >= agreeingCorrelation &&
                              measurement.missFrom(map(motion, centre) - centre) <= agreeingMiss;
-        if (agrees) {
-            alignment.points.push_back(
-                {map(overlay.toCard(), centre), map(overlay.placement(), centre + location->shift),
-                 location->information * (1 / (overlay.step() * overlay.step()))});
-        }
+        if (!agrees)
+            continue;
+        // A patch that misses by more than it claims to be sure of is believed that much less.
+        const cv::Vec2d miss = centre + location->shift - map(motion, centre);
+        const double trust = 1 / (1 + miss.dot(location->information * miss) / usualSquaredMiss);
+        alignment.points.push_back(
+            {map(overlay.toCard(), centre), map(overlay.placement(), centre + location->shift),
+             location->information * (trust / (overlay.step() * overlay.step()))});
     }
     if (alignment.points.size() < leastPatches)
         return std::nullopt;
