@@ -10,6 +10,7 @@
 #include "frame/UIMananger.h"
 #include "platform/device/Device.h"
 #include "platform/net/Http.h"
+#include "screens/scan/photos/ScreenShotImgGloader.h"
 #include "util/AESHelper.h"
 #include "util/AppConfig.h"
 #include "util/DESHelper.h"
@@ -45,6 +46,7 @@ OrbicardApp::OrbicardApp(const Settings& settings, std::function<CameraFeeds()> 
     const RecognitionSettings recognition{settings.recognitionUrl, settings.recognitionKey,
                                           settings.recognitionTimeout};
     buildArScene(m_scene, {std::move(findFeeds), recognition, trackerMode});
+    m_scene.create("Stage Camera").addComponent<ScreenShotImgGloader>();
     m_scene.create("StatusBar").addComponent<AppStatusBar>();
     m_scene.create("DeepLinks").addComponent<ProcessDeepLinkMngr>();
     m_scene.create("GameManager").addComponent<GameManager>();
