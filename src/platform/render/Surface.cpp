@@ -65,8 +65,13 @@ Surface::Surface(const Mesh::Part& part, std::size_t jointCount, QQuick3DObject&
 Surface::~Surface()
 {
     // In Qt 6.4 a texture calls into its material as it goes, even if that is already destroyed.
-    for (const auto& [name, slot] : m_slots)
-        delete textureIn(*m_shader, name.data());
+    // Nor does the material always notice that one has gone, so each is taken out first.
+    for (const auto& [name, slot] : m_slots) {
+        QObject* input = member(*m_shader, name.data());
+        const QVariant texture = input->property("texture");
+        input->setProperty("texture", QVariant(texture.metaType()));
+        delete texture.value<QObject*>();
+    }
 }
 
 void Surface::setMaterial(const Material& material)
