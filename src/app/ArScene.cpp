@@ -14,12 +14,12 @@
 namespace orbicard {
 namespace {
 
-/// Where content goes when its card leaves, in card widths from the camera. At 2.2 a card's width
+/// Where content goes when its card leaves, in card widths from the camera. At 2 a card's width
 /// fits even a narrow portrait screen. Bundles choose by index (docs/bundles.md).
 constexpr std::array anchorPositions{
-    QVector3D(0, -0.35F, 2.2F), // The foot of a standing model.
-    QVector3D(0, 0, 2.2F),      // The centre of flat content.
-    QVector3D(0, -0.6F, 3.6F),  // The foot of a model that is larger than its card.
+    QVector3D(0, -0.35F, 2),   // The foot of a standing model.
+    QVector3D(0, 0, 2),        // The centre of flat content.
+    QVector3D(0, -0.6F, 3.6F), // The foot of a model that is larger than its card.
 };
 
 constexpr float previewDepth = 2;

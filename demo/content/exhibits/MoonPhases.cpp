@@ -118,7 +118,8 @@ void buildMoonPhases(BundleWriter& bundle)
                {{"mainTextureObj", bundle.add(BundleWriter::Content, "Screen", {screen})},
                 {"sprites", sprites},
                 {"Rate", 5}});
-    bundle.set(BundleWriter::Root, "TrackerObjectManager", {{"AutoRotate", false}});
+    bundle.set(BundleWriter::Root, "TrackerObjectManager",
+               {{"AutoRotate", false}, {"cameraFollowObjectIndex", 1}});
 }
 
 } // namespace

@@ -29,14 +29,17 @@ void HttpDownLoad::DownLoad(const QString& url, const QString& savePath, const Q
     thread.reset(QThread::create([=, this, callBack = std::move(callBack)] {
         QElapsedTimer stopwatch;
         stopwatch.start();
+        bool isWhole = false;
         try {
             fetch(url, savePath, fileName);
+            isWhole = true;
         } catch (const std::exception& error) {
             if (!isStop)
                 HalvoDebug::LogError(fileName + ": " + error.what());
-            return;
         }
         HalvoDebug::Log(QString("耗时: %1毫秒").arg(stopwatch.elapsed()));
+        if (!isWhole)
+            return;
         progress = 1;
         isDone = true;
         if (callBack)

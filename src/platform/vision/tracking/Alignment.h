@@ -33,7 +33,9 @@ struct Alignment {
     /// Enough to believe in a card that nothing led us to expect.
     [[nodiscard]] bool provesCard() const
     {
-        return agreement >= 0.4 && solidity >= 0.65 && evidence >= 8;
+        // A small card that only half agrees is more likely its motif, printed on another card.
+        const double leastAgreement = evidence < 25 ? 0.55 : 0.4;
+        return agreement >= leastAgreement && solidity >= 0.65 && evidence >= 8;
     }
     /// Enough to go on following a card.
     [[nodiscard]] bool keepsCard() const
