@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/vision/VisionRig.h"
+#include "screens/scan/preview/VRShowModelBundle.h"
 
 #include <array>
 
@@ -53,6 +54,7 @@ void buildArScene(Scene& scene, VisionSettings vision)
 
     SceneObject& preview = root.addChild("ShowCamera");
     preview.addComponent<ViewCamera>(previewDepth, false);
+    preview.addComponent<VRShowModelBundle>();
 }
 
 } // namespace orbicard

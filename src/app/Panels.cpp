@@ -8,6 +8,10 @@
 #include "screens/catalogue/mypage/MyPagePanel.h"
 #include "screens/scan/photos/ListAtlasMyPanel.h"
 #include "screens/scan/photos/ScreenShotImgPanel.h"
+#include "screens/scan/preview/ShwoModelPanel.h"
+#include "screens/scan/scanner/ScanItLoadingasPanel.h"
+#include "screens/scan/scanner/ScanitPanel.h"
+#include "screens/scan/viewer/ScanitImagePanel.h"
 
 namespace orbicard {
 
@@ -15,8 +19,9 @@ std::vector<UIMananger::Recipe> panelRecipes()
 {
     using Type = UIPanelType;
     return {
-        UIMananger::recipe<BasePanel>(Type::ScanitPanel, "Panel_ScanitPage"),
-        UIMananger::recipe<BasePanel>(Type::ScanitPanelLoading, "Panel_ScanItLoadingPage"),
+        UIMananger::recipe<ScanitPanel>(Type::ScanitPanel, "Panel_ScanitPage"),
+        UIMananger::recipe<ScanItLoadingasPanel>(Type::ScanitPanelLoading,
+                                                 "Panel_ScanItLoadingPage"),
         UIMananger::recipe<LoginPanel>(Type::LoginPanel, "Panel_LoginPage"),
         UIMananger::recipe<ListAtlasPanel>(Type::ListAtlasPanel, "Panel_ListAtlas"),
         UIMananger::recipe<ListAtlasDetailsPanel>(Type::ListAtlasDetailsPanel,
@@ -25,8 +30,8 @@ std::vector<UIMananger::Recipe> panelRecipes()
         UIMananger::recipe<ListAtlasMyPanel>(Type::ListAtlasMyPanel, "Panel_ListAtlasMy"),
         UIMananger::recipe<ScreenShotImgPanel>(Type::ScreenShotImgPanel, "Panel_ScreenShotImg"),
         UIMananger::recipe<DownloadingPanel>(Type::DownloadingPanel, "Panel_Downloading"),
-        UIMananger::recipe<BasePanel>(Type::ScanitImagePanel, "Panel_ScanitImage"),
-        UIMananger::recipe<BasePanel>(Type::ShowModelPanel, "Panel_ShowModel"),
+        UIMananger::recipe<ScanitImagePanel>(Type::ScanitImagePanel, "Panel_ScanitImage"),
+        UIMananger::recipe<ShwoModelPanel>(Type::ShowModelPanel, "Panel_ShowModel"),
         UIMananger::recipe<LoginTips>(Type::LoginTips, "Panel_LoginTips"),
     };
 }

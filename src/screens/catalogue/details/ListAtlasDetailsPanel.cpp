@@ -105,8 +105,7 @@ void ListAtlasDetailsPanel::closeCard()
 
 void ListAtlasDetailsPanel::toScanner()
 {
-    uiManager.panel(UIPanelType::ListAtlasPanel).hide();
-    uiManager.panel(UIPanelType::MyPagePanel).hide();
+    uiManager.panel(m_openedFrom).hide();
     ToOtherPanel(UIPanelType::ScanitPanel);
     m_card->close();
     ResetData();

@@ -127,14 +127,10 @@ void LoginPanel::leaveLoggedIn()
     const bool isChannel = PlatformUtils::IsHuaWeiPlatformName == PlatformUtils::huaweiChannel;
     if (isChannel)
         HalvoDebug::Log("登录后进入扫一扫界面" + flagText(PlatformUtils::IsMyPagePanel));
-    if (!isChannel || PlatformUtils::IsMyPagePanel) {
+    if (isChannel && !PlatformUtils::IsMyPagePanel)
+        ToOtherPanel(UIPanelType::ScanitPanel);
+    else
         hide();
-        return;
-    }
-    // The scan screen is see-through: whatever stayed beneath it would cover the camera.
-    uiManager.panel(UIPanelType::ListAtlasDetailsPanel).hide();
-    uiManager.panel(UIPanelType::ListAtlasPanel).hide();
-    ToOtherPanel(UIPanelType::ScanitPanel);
 }
 
 } // namespace orbicard

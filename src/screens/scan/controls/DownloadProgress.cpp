@@ -1,0 +1,19 @@
+#include "screens/scan/controls/DownloadProgress.h"
+
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Window.h"
+
+namespace orbicard {
+
+bool showDownloadProgress(const Window& screen, float progress)
+{
+    auto& bar = screen.child<ProgressBar>("ProgressBarLoading");
+    const double value = progress * 100.0;
+    const bool isFull = value >= bar.maximum();
+    bar.setValue(isFull ? 0 : value);
+    if (isFull)
+        screen.child("TextLoadingName").setText("");
+    return isFull;
+}
+
+} // namespace orbicard
