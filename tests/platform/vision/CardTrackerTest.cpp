@@ -131,6 +131,14 @@ TEST_F(CardTrackerTest, ReportsOnlyTheCardThatTheFrameShows)
     EXPECT_EQ(uidIn(studio.photograph(vase)), "-");
 }
 
+TEST_F(CardTrackerTest, ACardsMotifInsideAnotherPictureIsNotTheCard)
+{
+    QImage quoting = cardArt(4);
+    const QRect motif(0, 160, 450, 330);
+    QPainter(&quoting).drawImage(motif, vase, motif);
+    EXPECT_EQ(uidIn(studio.photograph(quoting)), "-");
+}
+
 TEST_F(CardTrackerTest, CorrectsAWrongFieldOfViewAndKeepsARightOne)
 {
     for (const double real : {42.0, 60.0}) {

@@ -103,8 +103,12 @@ std::optional<Alignment> Aligner::refine(const Pyramid& frame, Alignment alignme
         if (distance(before, alignment.homography) < settledPixels * laid->step())
             break;
     }
-    if (visiblePart(m_target.height, alignment.homography, frame.size()).area == 0)
+    const double area = visiblePart(m_target.height, alignment.homography, frame.size()).area;
+    if (area == 0)
         return std::nullopt;
+    const Quad corners = cardCorners(m_target.height, alignment.homography);
+    alignment.inView =
+        area / cv::contourArea(std::vector<cv::Vec2f>(corners.begin(), corners.end()));
     return alignment;
 }
 

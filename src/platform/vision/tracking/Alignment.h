@@ -29,13 +29,21 @@ struct Alignment {
     double solidity = 0;
     /// How many patches they would be if none overlapped.
     double evidence = 0;
+    /// The share of the detail that disagrees beyond them on one side and on the opposite side too.
+    /// It is high when only the card's motif is in view, as a part of some other picture.
+    double isolation = 0;
+    /// The share of the card that lies inside the frame.
+    double inView = 0;
 
-    /// Enough to believe in a card that nothing led us to expect.
+    /// Enough to believe in a card that nothing led us to expect. The less there is to see of it,
+    /// the more of that has to agree.
     [[nodiscard]] bool provesCard() const
     {
-        // A small card that only half agrees is more likely its motif, printed on another card.
-        const double leastAgreement = evidence < 25 ? 0.55 : 0.4;
-        return agreement >= leastAgreement && solidity >= 0.65 && evidence >= 8;
+        const double neededAgreement = evidence < 16                   ? 0.8
+                                       : evidence < 32 || inView < 0.9 ? 0.6
+                                                                       : 0.4;
+        return agreement >= neededAgreement && solidity >= 0.65 && isolation < 0.08 &&
+               evidence >= 8;
     }
     /// Enough to go on following a card.
     [[nodiscard]] bool keepsCard() const

@@ -112,6 +112,35 @@ void weighEvidence(const std::vector<Measurement>& measurements, cv::Size overla
     alignment.evidence = double(cv::countNonZero(covered)) / Patch::area;
 }
 
+double isolation(const std::vector<Measurement>& measurements, const Homography& toCard,
+                 const std::vector<Correspondence>& agreeing)
+{
+    double worst = 0;
+    for (const int axis : {0, 1}) {
+        std::vector<double> places;
+        for (const Correspondence& point : agreeing)
+            places.push_back(point.onCard[axis]);
+        std::ranges::sort(places);
+        // A few patches always agree by chance.
+        const std::size_t strays = places.size() / 25;
+        const double first = places[strays];
+        const double last = places[places.size() - 1 - strays];
+        double all = 0, before = 0, after = 0;
+        for (const Measurement& measurement : measurements) {
+            // Leaves out the patches in one row with the outermost that agrees.
+            constexpr double slack = 0.02;
+            const double place = map(toCard, measurement.centre)[axis];
+            all += measurement.importance;
+            if (measurement.agrees)
+                continue;
+            before += place < first - slack ? measurement.importance : 0;
+            after += place > last + slack ? measurement.importance : 0;
+        }
+        worst = std::max(worst, std::min(before, after) / all);
+    }
+    return worst;
+}
+
 } // namespace
 
 std::optional<Alignment> fitPatches(const Overlay& overlay, const cv::Vec2d& blur, int patchCount)
@@ -136,6 +165,7 @@ std::optional<Alignment> fitPatches(const Overlay& overlay, const cv::Vec2d& blu
     if (alignment.points.size() < leastPatches)
         return std::nullopt;
     weighEvidence(measurements, overlay.seen().size(), alignment);
+    alignment.isolation = isolation(measurements, overlay.toCard(), alignment.points);
     return alignment;
 }
 
