@@ -36,10 +36,12 @@ Answer searchPhotos(const Catalog& catalog, const ServedRequest& request)
                         {"height", picture->at("height")}});
     };
     for (const Json& album : catalog.albums()) {
-        add(album, album);
         for (const Json& card : album["detail"])
             add(card, album);
     }
+    // Albums come last, so that a grid has its upright cards and its wide covers in separate rows.
+    for (const Json& album : catalog.albums())
+        add(album, album);
     photos.insert(photos.end(), others.begin(), others.end());
 
     const Page page(request, "per_page");

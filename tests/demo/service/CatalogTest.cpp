@@ -92,9 +92,9 @@ TEST_F(CatalogTest, PhotoSearchPutsMatchesFirstAndPages)
     Json found = Json::parse(send("GET", search + "1").body);
     EXPECT_EQ(found["total"], 4);
     EXPECT_EQ(found["total_pages"], 2);
-    EXPECT_EQ(found["results"][1]["description"], "星图");
-    EXPECT_EQ(found["results"][1]["width"], 480);
-    const std::string thumb = found["results"][1]["urls"]["thumb"];
+    EXPECT_EQ(found["results"][0]["description"], "星图");
+    EXPECT_EQ(found["results"][0]["width"], 480);
+    const std::string thumb = found["results"][0]["urls"]["thumb"];
     EXPECT_EQ(send("GET", thumb.substr(thumb.find("/files"))).status, 200);
     EXPECT_EQ(Json::parse(send("GET", search + "2").body)["results"].size(), 1u);
 }
