@@ -76,6 +76,7 @@ TEST_F(IconManagerHttpTest, AStalledDownloadFailsSoThatTheQueueMovesOn)
         client.stall();
     });
     const auto usualLimit = std::exchange(CacherSettings::stallLimit, 50ms);
+    EXPECT_EQ(usualLimit, 30s);
     ask(stalling.url("/"), "stalled");
     CacherSettings::stallLimit = usualLimit;
     ask("a");

@@ -1,6 +1,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/media/SoundClip.h"
+#include "platform/scene/bundle/Bundle.h"
 #include "support/webcache/CacheFixture.h"
+#include "webcache/AssetBundleRequest.h"
+#include "webcache/AudioClipRequest.h"
 #include "webcache/TextRequest.h"
 
 #include <QFile>
@@ -116,6 +120,26 @@ TEST_F(RequestTest, ABodyThatIsNoWholePictureFailsAndIsNotCached)
         EXPECT_FALSE(cacher().MemoryCacher().HasKey(request->Key()));
         EXPECT_FALSE(QFile::exists(cacheFile(request->Key())));
     }
+}
+
+TEST_F(RequestTest, SoundsAndBundlesAreDecodedAndDisposedLikePictures)
+{
+    server.on("/sound", {.body = Files::read(":/UI/PublicPackage/Effect_Tick.wav").value()});
+    server.on("/bundle", {.body = Files::read(":/Prefab/PrefabImage.gltf").value()});
+    EXPECT_FALSE(fetch<AudioClipRequest>("/sound").success);
+    EXPECT_FALSE(fetch<AudioClipRequest>("/bundle").success);
+    EXPECT_FALSE(fetch<AssetBundleRequest>("/sound").success);
+
+    const auto sound = load<AudioClipRequest>("/sound", std::any(), "GET", AudioType::WAV);
+    const auto bundle = load<AssetBundleRequest>("/bundle");
+    settle();
+    ASSERT_TRUE(sound->Data && bundle->Data);
+    EXPECT_GT(sound->Data->audioClip()->duration(), 0s);
+    EXPECT_GT(bundle->Data->assetBundle()->instantiate(nullptr).childCount(), 0);
+
+    cacher().MemoryCacher().Collect(true);
+    EXPECT_EQ(sound->Data->audioClip(), nullptr);
+    EXPECT_EQ(bundle->Data->assetBundle(), nullptr);
 }
 
 TEST_F(RequestTest, AResultReadAsAnotherKindIsNone)

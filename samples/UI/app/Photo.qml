@@ -13,33 +13,34 @@ Button {
         radius: Theme.radius
         url: "ui://PublicPackage/Placeholder"
     }
-    Rectangle {
-        anchors { fill: title; leftMargin: -16; rightMargin: -16; topMargin: -6; bottomMargin: -6 }
-        visible: title.text !== ""
-        radius: height / 2
-        color: Theme.smoke
-    }
-    Label {
-        id: title
-        objectName: "title"
-        x: Theme.margin
-        y: Theme.gap
-        width: Math.min(implicitWidth, likes.x - x - Theme.gap)
-        color: Theme.white
-        font.pixelSize: Theme.smallSize
-    }
-    Badge {
-        id: likes
-
-        property int num
-
-        objectName: "likes"
-        anchors { right: parent.right; rightMargin: 16; verticalCenter: title.verticalCenter }
-        caption: "♥ " + num
-    }
     ProgressBar {
         objectName: "progress"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors.margins: Theme.margin
+        anchors { left: caption.left; right: caption.right; bottom: caption.top; margins: 16 }
+    }
+    Rectangle {
+        id: caption
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        height: 64
+        radius: 12
+        color: Theme.paper
+
+        Label {
+            id: title
+            objectName: "title"
+            anchors { left: parent.left; right: likes.left; margins: 20 }
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: Theme.smallSize
+        }
+        Label {
+            id: likes
+
+            property int num
+
+            objectName: "likes"
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+            text: "♥ " + num
+            color: Theme.cinnabar
+            font.pixelSize: Theme.captionSize
+        }
     }
 }
