@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <random>
 
 namespace orbicard {
@@ -20,12 +21,32 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int coverCount = 1000;
 
+/// On a busy machine the time that passes includes waiting for a processor.
+struct Cost {
+    Milliseconds passed;
+    Milliseconds processor;
+};
+
+Milliseconds threadProcessorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 template <class Work>
-Milliseconds timed(Work work)
+Cost timed(Work work)
 {
     const auto start = Steady::now();
+    const Milliseconds usedBefore = threadProcessorTime();
     work();
-    return Steady::now() - start;
+    return {Steady::now() - start, threadProcessorTime() - usedBefore};
+}
+
+double percentile99(std::vector<Cost> frames, Milliseconds Cost::*measure)
+{
+    std::ranges::sort(frames, {}, measure);
+    return (frames[frames.size() * 99 / 100].*measure).count();
 }
 
 /// 256 pixels square, with grain enough to weigh what a photograph does.
@@ -56,29 +77,28 @@ void fillList(benchmark::State& state, const std::string& run, FrameLoop& loop, 
         }
     };
 
-    const Milliseconds startUp = timed([] { (void)WebCacher::Instance(); });
-    const Milliseconds fill = timed([&] {
+    const Cost startUp = timed([] { (void)WebCacher::Instance(); });
+    const Cost fill = timed([&] {
         for (int i = 0; i < coverCount; ++i) {
             std::make_shared<Texture2DRequest>(server.url("/covers/%1.jpg!thumb").arg(i))
                 ->SetCallback(hold)
                 .Load(true, true, 30, true);
         }
     });
-    std::vector<Milliseconds> frames{fill};
+    std::vector<Cost> frames{fill};
     for (auto due = Steady::now(); !WebCacher::Instance()->isIdle();) {
         std::this_thread::sleep_until(due += 16667us);
         frames.push_back(timed([&] { loop.step(); }));
     }
-    std::ranges::sort(frames);
 
     if (arrived != coverCount)
         state.SkipWithError("not every cover arrived");
     state.counters[run + "_asked"] = server.requestCount() - askedBefore;
     state.counters[run + "_frames"] = static_cast<double>(frames.size());
-    state.counters[run + "_start_ms"] = startUp.count();
-    state.counters[run + "_fill_ms"] = fill.count();
-    state.counters[run + "_p99_ms"] = frames[frames.size() * 99 / 100].count();
-    state.counters[run + "_max_ms"] = frames.back().count();
+    state.counters[run + "_start_ms"] = startUp.passed.count();
+    state.counters[run + "_fill_ms"] = fill.passed.count();
+    state.counters[run + "_p99_ms"] = percentile99(frames, &Cost::passed);
+    state.counters[run + "_p99_cpu_ms"] = percentile99(frames, &Cost::processor);
 }
 
 /// Aims: `cold_asked` 1000, `restart_asked` 0, and both `p99_ms` under 4.
@@ -121,9 +141,10 @@ std::pair<double, double> lookupCosts(int entries)
         Milliseconds best = Milliseconds::max();
         for (int round = 0; round < 7; ++round) {
             best = std::min(best, timed([&] {
-                                for (int i = 0; i < lookups; ++i)
-                                    lookUp(cached[i % entries].first, cached[i % entries].second);
-                            }));
+                                      for (int i = 0; i < lookups; ++i)
+                                          lookUp(cached[i % entries].first,
+                                                 cached[i % entries].second);
+                                  }).processor);
         }
         return std::chrono::duration<double, std::nano>(best).count() / lookups;
     };
