@@ -150,6 +150,26 @@ void UiDriver::flick(const Widget& widget, QPointF distance)
     m_nextFrame();
 }
 
+void UiDriver::pinch(int from, int to)
+{
+    static QPointingDevice* const glass = QTest::createTouchDevice();
+    const auto fingers = [] { return QTest::touchEvent(window(), glass); };
+    const QPoint middle = QRect(QPoint(), window()->size()).center();
+    const auto half = [](int distance) { return QPoint(distance / 2, 0); };
+
+    constexpr int moves = 5;
+    fingers().press(0, middle - half(from)).press(1, middle + half(from));
+    m_nextFrame();
+    for (int i = 1; i <= moves; ++i) {
+        const int distance = from + (to - from) * i / moves;
+        fingers().move(0, middle - half(distance)).move(1, middle + half(distance));
+        m_nextFrame();
+    }
+    fingers().release(0, middle - half(to)).release(1, middle + half(to));
+    m_nextFrame();
+    m_nextFrame();
+}
+
 void UiDriver::type(const QString& text)
 {
     for (const QChar character : text) {
@@ -178,6 +198,17 @@ QImage UiDriver::screenshot(const QString& name)
         EXPECT_TRUE(pixels.save(folder + '/' + name + ".png"));
     }
     return pixels;
+}
+
+void UiDriver::screenshotAllSizes(const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("ORBICARD_SCREENSHOTS"))
+        return;
+    for (const QSize size : {QSize(360, 800), QSize(768, 1024), QSize(540, 960)}) {
+        showWindow(size);
+        m_nextFrame();
+        screenshot(name + '-' + QString::number(size.width()));
+    }
 }
 
 void UiDriver::advanceAnimations()

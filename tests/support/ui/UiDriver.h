@@ -44,12 +44,19 @@ public:
     /// As `drag`, but lets go while still moving.
     void flick(const Widget& widget, QPointF distance);
 
+    /// Two real fingers about the window's middle, going from one distance to another, in pixels.
+    void pinch(int from, int to);
+
     /// Types into whatever has the keyboard: ASCII as keys, the rest through the input method.
     void type(const QString& text);
     void pressKey(Qt::Key key);
 
     /// The window's pixels. When ORBICARD_SCREENSHOTS names a folder, they go to `name`.png there.
     QImage screenshot(const QString& name);
+
+    /// When ORBICARD_SCREENSHOTS is set, saves the screen as a narrow phone, a tablet and the usual
+    /// window show it.
+    void screenshotAllSizes(const QString& name);
 
 private:
     void advanceAnimations();
