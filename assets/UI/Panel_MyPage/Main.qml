@@ -60,7 +60,7 @@ Page {
                     anchors { top: name.bottom; topMargin: Theme.grid; left: name.left; right: name.right }
                     maximumLineCount: 3
                     font.pixelSize: Theme.smallSize
-                    horizontalAlignment: lineCount > 1 ? Text.AlignLeft : Text.AlignHCenter
+                    horizontalAlignment: text.length * font.pixelSize > width ? Text.AlignLeft : Text.AlignHCenter
                 }
                 TextButton {
                     objectName: "ButtonMore"

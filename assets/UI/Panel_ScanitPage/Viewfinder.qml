@@ -35,11 +35,17 @@ Item {
         Label { id: line; anchors.centerIn: parent; text: "将整张卡片放入框内"; color: Theme.white }
     }
     Button {
+        id: torch
         objectName: "ButtonFlashTips"
         anchors { horizontalCenter: parent.horizontalCenter; top: hint.bottom; topMargin: Theme.grid }
         width: 320
         height: Theme.touch
         label: "手电"
+    }
+    // Beside the button, as a lookup by name does not go into buttons.
+    Item {
+        anchors.fill: torch
+        opacity: torch.opacity
 
         Badge { objectName: "ScanItTipsFlashOff"; anchors.centerIn: parent; caption: "光线太暗？轻触照亮" }
         Badge { objectName: "ScanItTipsFlashOn"; anchors.centerIn: parent; visible: false; caption: "轻触关闭手电" }

@@ -37,9 +37,11 @@ Item {
 
     onPlayingChanged: follow()
     onOnScreenChanged: follow()
-    Component.onCompleted: {
-        if (animation.loops >= 0)
-            animation.finished.connect(stop)
-        follow()
+    Component.onCompleted: follow()
+
+    // Not a default child: that place is the animation's.
+    readonly property Connections ending: Connections {
+        target: motion.animation
+        function onFinished() { motion.stop() }
     }
 }

@@ -88,7 +88,7 @@ TEST_F(CatalogueTest, TheBackendGoesAwayAndAPullBringsTheAlbumsBack)
     advance(3s);
 
     user.drag(part("ListTuiJian"), {0, 500});
-    ASSERT_TRUE(runUntil([&] { return headerState("ListTuiJian") == ScrollPaneHeader::Normal; }));
+    ASSERT_TRUE(runUntil([&] { return headerState("ListTuiJian") == ScrollPaneHeader::Normal; }, frameLength));
     EXPECT_FALSE(shows("ButtonNoNetwork")) << "this list's pull only logs a failure";
     advance(1s);
 

@@ -68,7 +68,7 @@ TEST_F(MyPageTest, TheCarouselDescribesItsCentreAndOpensTheRecordThatWasTapped)
     EXPECT_EQ(part("ListConut").text(), "1/3");
     EXPECT_NEAR(records.itemAt(0)->scale().width(), 1.24, 1e-3);
 
-    user.flick(records, {300, 0});
+    user.drag(records, {330, 0});
     advance(1s);
     EXPECT_EQ(part("ListConut").text(), "3/3");
     EXPECT_EQ(part("Name").text(), "青花缠枝莲纹梅瓶");
