@@ -21,6 +21,8 @@ public:
     QString LastModified;
     /// Estimated bytes in memory: the body's size until a kind of request knows better.
     qint64 MemorySize = 0;
+    /// The network has since sent the body again, to requests that left the memory tier out.
+    bool wasBypassed = false;
 
     void Ref();
     void UnRef();

@@ -35,8 +35,12 @@ bool askIfChanged(Transfer& transfer, const CacheInfo& record)
 }
 
 /// The tiers can hold different versions, and a 304 vouches only for the one that was asked about.
-bool isOtherVersion(const CacheInfo& record, const Transfer& transfer)
+bool isOtherVersion(const RequestData& inMemory, const Transfer& transfer)
 {
+    const CacheInfo& record = *inMemory.CacheInfo;
+    if (record.etag.isEmpty() && record.lastmodified.isEmpty())
+        return inMemory.wasBypassed;
+
     const auto differs = [&](const QString& own, const QString& header) {
         const QString sent = transfer.request.headers.value(header);
         return !own.isEmpty() && !sent.isEmpty() && own != sent;
@@ -200,7 +204,7 @@ void WebCacher::finishWebRequest(const RequestSetPtr& group)
     const HttpResponse& response = transfer->response();
     if (response.status == HttpStatus::NotModified && !response.failed()) {
         const RequestDataPtr inMemory = _memoryCacher.Get(group->key);
-        if (inMemory && !isOtherVersion(*inMemory->CacheInfo, *transfer))
+        if (inMemory && !isOtherVersion(*inMemory, *transfer))
             return dispatchFromMemory(group, transfer);
         if (!group->hasBadDiskCopy && _diskCacher.HasKey(group->key))
             return dispatchFormDisk(group, transfer);
@@ -292,8 +296,11 @@ void WebCacher::boardcastData(const RequestSetPtr& group, const Answer& answer)
         }
         return;
     }
+    const bool isNewBody = answer.source == ESourceType::Origin;
     if (wantsMemory && answer.source != ESourceType::Memory)
         _memoryCacher.Cache(group->key, result);
+    else if (const auto older = _memoryCacher.Get(group->key); older && isNewBody)
+        older->wasBypassed = true;
     if (wantsDisk && answer.transfer &&
         (!obeysServer || Utils::mayStore(answer.transfer->response())))
         _diskCacher.Cache(group->key, answer.transfer->response());

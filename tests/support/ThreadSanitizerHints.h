@@ -7,6 +7,7 @@
 
 #include <QFutureInterface>
 #include <QScopeGuard>
+#include <QThreadPool>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -40,6 +41,23 @@ void QFutureInterfaceBase::waitForFinished()
 {
     const auto alsoWhenItThrows = qScopeGuard([this] { __tsan_acquire(&mutex()); });
     callQtsOwn("_ZN20QFutureInterfaceBase15waitForFinishedEv", this);
+}
+
+// Likewise, whatever happened before work was handed to a thread pool is visible to that work.
+void QThreadPool::start(std::function<void()> work, int priority)
+{
+    struct Job : QRunnable {
+        void run() override
+        {
+            __tsan_acquire(this);
+            work();
+        }
+        std::function<void()> work;
+    };
+    auto* job = new Job;
+    job->work = std::move(work);
+    __tsan_release(job);
+    start(job, priority);
 }
 
 #endif

@@ -139,6 +139,23 @@ TEST_F(WebCacherTest, AnOldVersionInMemoryNeverPassesForTheNewerOneOnDisk)
                                                Completion{true, 304, Disk, "v2"}));
 }
 
+TEST_F(WebCacherTest, ACopyWithoutValidatorsBorrowsTheDisksOnlyWhileTheyAreTheSameVersion)
+{
+    fetch("/a");
+    server.on("/a", {.status = 304, .headers = {{"Cache-Control", "max-age=60"}}});
+    for (int i = 0; i < 2; ++i) {
+        jump(61s);
+        EXPECT_EQ(fetch("/a"), fromMemory);
+    }
+
+    server.on("/a", {.headers = {{"ETag", "v2"}, {"Cache-Control", "max-age=60"}}, .body = "v2"});
+    requestFor("/a")->Load(false, true, patience);
+    settle();
+    jump(61s);
+    server.on("/a", {304});
+    EXPECT_EQ(fetch("/a"), (Completion{true, 304, Disk, "v2"}));
+}
+
 TEST_F(WebCacherTest, ACopyIsPinnedWhileItIsRevalidated)
 {
     fetch("/a");
