@@ -63,9 +63,9 @@ TEST_F(CatalogueTest, NothingThatTheBackendSendsLeavesTheVeilUpOrOpensTheWrongAl
     launch();
     awaitPictures();
     const std::string longName = "<b>[color=#FF0000]" + std::string(300, 'W');
-    const std::string answers[] = {"null", R"({"list": []})",
-                                   R"({"list": [{}, {"num": "B2", "name": ")" + longName +
-                                       R"(", "cover": "http://127.0.0.1:1/none"}]})"};
+    const std::string answers[] = {"null", R"({"pager": {"dataList": []}})",
+                                   R"({"pager": {"dataList": [{}, {"num": "B2", "name": ")" +
+                                       longName + R"(", "cover": "http://127.0.0.1:1/none"}]}})"};
     for (const std::string& data : answers) {
         replaceAnswers("/album/list", data);
         tap("ButtonTuiJian");
@@ -88,7 +88,8 @@ TEST_F(CatalogueTest, TheBackendGoesAwayAndAPullBringsTheAlbumsBack)
     advance(3s);
 
     user.drag(part("ListTuiJian"), {0, 500});
-    ASSERT_TRUE(runUntil([&] { return headerState("ListTuiJian") == ScrollPaneHeader::Normal; }, frameLength));
+    ASSERT_TRUE(runUntil([&] { return headerState("ListTuiJian") == ScrollPaneHeader::Normal; },
+                         frameLength));
     EXPECT_FALSE(shows("ButtonNoNetwork")) << "this list's pull only logs a failure";
     advance(1s);
 

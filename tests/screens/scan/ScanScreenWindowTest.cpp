@@ -145,6 +145,7 @@ TEST_F(ScanScreenTest, FingersTurnScaleAndMoveAModelAndADoubleTapPutsItBack)
         user.moveBy({distance, 0}, 1);
     user.release();
     EXPECT_GT(content.localEulerAngles().z(), 1);
+    advance(0.5s);
     user.pinch(200, 250);
     EXPECT_THAT(content.localScale(), IsWithin(0.05F, unitScale * 1.5F));
 
