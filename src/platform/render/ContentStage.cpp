@@ -45,18 +45,21 @@ void ContentStage::dropView()
 
 void ContentStage::show(const std::vector<SeenMesh>& meshes, const ViewCamera& camera)
 {
+    // Qt 6.4 keeps the compiled shaders of every surface that it ever drew, megabytes of them with
+    // a software driver, until the window's last view is gone.
+    if (meshes.empty()) {
+        dropView();
+        return;
+    }
     if (!m_view) {
-        if (meshes.empty() || !canDraw3D(m_screen.window()))
+        if (!canDraw3D(m_screen.window()))
             return;
         m_view = m_resources.makeStage();
         m_view->setParentItem(&m_screen);
-        m_generation = m_resources.generation();
         m_projection = {};
     }
     mirror(meshes, camera);
     frame(camera.fieldOfView());
-    if (meshes.empty() && m_generation != m_resources.generation())
-        dropView();
 }
 
 void ContentStage::mirror(const std::vector<SeenMesh>& meshes, const ViewCamera& camera)

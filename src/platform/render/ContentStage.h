@@ -21,7 +21,7 @@ struct SeenMesh {
     QMatrix4x4 placement;
 };
 
-/// The 3D view of one camera, made when it first has something to draw.
+/// The 3D view of one camera, which exists only while it has something to draw.
 ///
 /// It covers only the part of the screen that the meshes may touch, because clearing, resolving and
 /// blending an anti-aliased picture costs by the pixel, whether or not anything was drawn there.
@@ -42,7 +42,6 @@ private:
     QQuickItem& m_screen;
     GpuResources& m_resources;
     std::unique_ptr<QQuickItem> m_view;
-    int m_generation = 0;
     std::map<const MeshView*, std::unique_ptr<MeshMirror>> m_mirrors;
     QMatrix4x4 m_projection;
 };

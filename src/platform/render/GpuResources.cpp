@@ -86,7 +86,6 @@ std::unique_ptr<QQuickItem> GpuResources::makeStage()
 
 std::unique_ptr<QQuick3DObject> GpuResources::makeSurface()
 {
-    ++m_surfacesMade;
     return std::unique_ptr<QQuick3DObject>(qobject_cast<QQuick3DObject*>(make("Surface")));
 }
 

@@ -25,12 +25,6 @@ public:
     [[nodiscard]] std::unique_ptr<QQuickItem> makeStage();
     [[nodiscard]] std::unique_ptr<QQuick3DObject> makeSurface();
 
-    /// Goes up each time a good many surfaces have been made. Qt 6.4 keeps about 13 kB for every
-    /// surface that it ever drew until the window's last stage is gone, so an empty stage of an
-    /// earlier generation should be dropped. Dropping it every time would mean compiling the
-    /// shaders every time.
-    [[nodiscard]] int generation() const { return m_surfacesMade / surfacesPerGeneration; }
-
     /// `part` must outlive the result.
     [[nodiscard]] std::shared_ptr<QQuick3DGeometry> geometry(const Mesh::Part& part, bool skinned);
 
@@ -38,12 +32,9 @@ public:
     void load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image);
 
 private:
-    static constexpr int surfacesPerGeneration = 100;
-
     [[nodiscard]] QObject* make(const QString& type);
 
     QQmlEngine& m_engine;
-    int m_surfacesMade = 0;
     std::map<QString, std::unique_ptr<QQmlComponent>> m_components;
     std::map<std::pair<const Mesh::Part*, bool>, std::weak_ptr<QQuick3DGeometry>> m_geometries;
     /// By the picture's `cacheKey`.
