@@ -206,6 +206,8 @@ void UiDriver::screenshotAllSizes(const QString& name)
         return;
     for (const QSize size : {QSize(360, 800), QSize(768, 1024), QSize(540, 960)}) {
         showWindow(size);
+        // The graphics driver learns of the new size only after a frame has been shown.
+        QTest::qWait(100);
         m_nextFrame();
         screenshot(name + '-' + QString::number(size.width()));
     }
