@@ -8,7 +8,7 @@
 /// What system libraries keep until exit.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libpulse\nleak:libglib-2.0\nleak:libdbus-1\n";
+    return "leak:libpulse\nleak:libglib-2.0\nleak:libdbus-1\nleak:libsrt\n";
 }
 
 /// Keeps the graphics driver loaded, or what its globals point to would count as leaked.

@@ -42,6 +42,7 @@ Item {
     // Not a default child: that place is the animation's.
     readonly property Connections ending: Connections {
         target: motion.animation
+        enabled: motion.animation?.loops >= 0
         function onFinished() { motion.stop() }
     }
 }
