@@ -225,6 +225,32 @@ TEST_F(LoadingTest, ContentThatComesAfterItsCardHasGoneFliesOffAndReturnsLikeAny
     }
 }
 
+TEST_F(LoadingTest, AModelThatMayNotLeaveItsCardIsShownOffItOnlyAfterAWaitForItsDownload)
+{
+    const int card = addCard("flag.glb", flagBundle().bytes(), R"(, "outOfCard": false)");
+    startScanning();
+
+    for (const auto& [late, isShown] : {std::pair{"flag.glb", true}, {"/api/ar/search", false}}) {
+        SCOPED_TRACE(late);
+        hold(late);
+        showCard(face(card));
+        ASSERT_TRUE(awaitCard());
+        hideCard();
+        release();
+        ASSERT_TRUE(runUntil(hasContent));
+        advance(1s);
+        EXPECT_EQ(model().isActive(), isShown);
+        EXPECT_EQ(content().worldPosition().distanceToPoint(anchorPosition()) < 0.01F, isShown);
+
+        scanCard(face(card));
+        step(5);
+        EXPECT_TRUE(model().isActive());
+        EXPECT_THAT(content().worldPosition(), IsWithin(0.1F, CardPlace().position));
+        hideCard();
+        DestroyModelPrefab::removeAllBelow(Current::TrackerObjectTarget);
+    }
+}
+
 TEST_F(LoadingTest, ADownloadIsNotRestartedByItsCardAndACancelledOneShowsNothing)
 {
     const int card = addCard("flag.glb", flagBundle().bytes());

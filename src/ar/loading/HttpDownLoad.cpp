@@ -12,7 +12,7 @@ namespace orbicard {
 namespace {
 
 /// The most that an unfinished download reports; even as a percentage it does not round to 100.
-constexpr double almostDone = 0.999;
+constexpr float almostDone = 0.999F;
 
 } // namespace
 
@@ -46,6 +46,13 @@ void HttpDownLoad::DownLoad(const QString& url, const QString& savePath, const Q
             callBack();
     }));
     thread->start(threadPriority);
+}
+
+HttpDownLoad::Status HttpDownLoad::status() const
+{
+    if (isDone)
+        return {1, true};
+    return {std::min(progress.load(), almostDone), false};
 }
 
 qint64 HttpDownLoad::GetLength(const QString& url) const
@@ -83,7 +90,7 @@ void HttpDownLoad::fetch(const QString& url, const QString& savePath, const QStr
             if (isStop)
                 return false;
             file.append(chunk);
-            progress = static_cast<float>(std::min(file.share(), almostDone));
+            progress = std::min(static_cast<float>(file.share()), almostDone);
             return true;
         };
         Http::stream(std::move(request), {onHead, onData}, &isStop).throwIfFailed();

@@ -39,7 +39,14 @@ public:
     /// The thread has ended, with the whole file or without.
     [[nodiscard]] bool hasEnded() const { return thread && thread->isFinished(); }
 
-    /// From 0 to 1, and exactly 1 only once `isDone` is set. Callers only read these two.
+    /// `progress` and `isDone` as of one moment, so that the progress is 1 exactly when it is done.
+    struct Status {
+        float progress;
+        bool isDone;
+    };
+    [[nodiscard]] Status status() const;
+
+    /// From 0 to 1, and exactly 1 only for a whole file. Callers only read these two.
     std::atomic<float> progress = 0;
     std::atomic<bool> isDone = false;
 

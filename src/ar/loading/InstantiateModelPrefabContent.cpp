@@ -126,14 +126,17 @@ SceneObject& InstantiateModelPrefab::makeVideo(const QString& templatePath)
 
 Routine InstantiateModelPrefab::present(Weak<SceneObject> content)
 {
+    const Weak<FollowCameraController> flight = FollowCameraController::inScene();
+    const bool isFlyingIn = flight && flight->isOffTarget;
     Current::TrackerObject = content;
     co_await endOfFrame();
     endLoad();
+    if (isFlyingIn)
+        co_return;
 
     // Only after its first frame has the content started what a lost card may have to pause.
     co_await nextFrame();
     const CardAnchor* card = object().component<CardAnchor>();
-    FollowCameraController* flight = FollowCameraController::inScene();
     if (content && flight && card && !card->isTracked())
         CardEvents::contentCameLate(object(), *flight);
 }

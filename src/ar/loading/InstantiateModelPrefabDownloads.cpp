@@ -1,4 +1,6 @@
+#include "ar/Current.h"
 #include "ar/loading/InstantiateModelPrefab.h"
+#include "ar/viewer/FollowCameraController.h"
 #include "frame/HalvoDebug.h"
 #include "platform/core/Files.h"
 #include "platform/core/Timers.h"
@@ -6,6 +8,18 @@
 #include <QFile>
 
 namespace orbicard {
+namespace {
+
+/// Whoever lowered the phone while waiting still gets to see what they waited for, even if the
+/// card would not let it leave.
+void flyInIfCardIsLost()
+{
+    FollowCameraController* flight = FollowCameraController::inScene();
+    if (flight && Current::TrackerType == TargetTrackerType::OffTarget)
+        flight->isOffTarget = true;
+}
+
+} // namespace
 
 void InstantiateModelPrefab::download(const QString& url, const QString& fileName, Step completion,
                                       Step poller)
@@ -41,11 +55,10 @@ void InstantiateModelPrefab::GetTVideoAudio()
 /// True in the one frame that finds the download done. The poller ends with the download.
 bool InstantiateModelPrefab::pollDownload()
 {
-    // In this order: the loading screen waits for the progress that comes with `isDone`.
+    // In this order, or a download that completes in between would pass for a failed one.
     const bool hasEnded = downLoad->hasEnded();
-    const bool isDone = downLoad->isDone;
-    if (const float progress = downLoad->progress; isDone || progress < 1)
-        LoadProgress = progress;
+    const auto [progress, isDone] = downLoad->status();
+    LoadProgress = progress;
 
     const bool isCancelled = downLoad->isStop;
     if (isDone || hasEnded || isCancelled) {
@@ -60,6 +73,7 @@ void InstantiateModelPrefab::AssetBundleProgressBar()
     if (pollDownload()) {
         HalvoDebug::Log("下载完成后如果在卡上就加载");
         instantiate(GetModelBundle(getPath + assetBunldeName));
+        flyInIfCardIsLost();
     }
 }
 
@@ -83,8 +97,10 @@ void InstantiateModelPrefab::AssetTransparencyVideoProgressBar()
 
 void InstantiateModelPrefab::AssetVideoProgressBar()
 {
-    if (pollDownload())
+    if (pollDownload()) {
         instantiate(GetVideo());
+        flyInIfCardIsLost();
+    }
 }
 
 /// No record tells the length of an image card's sound, so it gets its name only once it is whole.

@@ -95,10 +95,8 @@ void VRShowModelBundle::GetModel()
 
 void VRShowModelBundle::AssetBundleProgressBar()
 {
-    // The progress is read last: once the download is done, it is sure to be 1.
-    const bool isDone = downLoad->isDone;
-    if (const float progress = downLoad->progress; isDone || progress < 1)
-        LoadProgress = progress;
+    const auto [progress, isDone] = downLoad->status();
+    LoadProgress = progress;
     if (!isDone)
         return;
 
