@@ -7,7 +7,7 @@ namespace {
 
 PermissionState request(const QString& permission)
 {
-    switch (Device::current().permissions().request("android.permission." + permission)) {
+    switch (Device::current().permissions().request(permission)) {
     case Permissions::Answer::Granted:
         return PermissionState::Allow;
     case Permissions::Answer::DeniedForNow:
@@ -22,22 +22,22 @@ PermissionState request(const QString& permission)
 
 PermissionState PermissionsState::GetMicrophonePermissionState()
 {
-    return request("RECORD_AUDIO");
+    return request("android.permission.RECORD_AUDIO");
 }
 
 PermissionState PermissionsState::GetCameraPermissionState()
 {
-    return request("CAMERA");
+    return request("android.permission.CAMERA");
 }
 
 PermissionState PermissionsState::GetWritePhotoPermissionState()
 {
-    return request("WRITE_EXTERNAL_STORAGE");
+    return request("android.permission.WRITE_EXTERNAL_STORAGE");
 }
 
 PermissionState PermissionsState::GetReadPhotoPermissionState()
 {
-    return request("READ_EXTERNAL_STORAGE");
+    return request("android.permission.READ_EXTERNAL_STORAGE");
 }
 
 void PermissionsState::OpenAppSettings()

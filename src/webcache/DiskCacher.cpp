@@ -147,33 +147,36 @@ TaskPtr DiskCacher::Dispatch(RequestPtr request, Task::Progress progress, Task::
 
 void DiskCacher::Stop(const QString& key)
 {
-    for (Read& read : _loading)
-        read.isStopped |= read.key == key;
+    for (const TaskPtr& read : _loading) {
+        if (read->key == key)
+            _stops.insert(read);
+    }
 }
 
 Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release release)
 {
     Request& request = *task->Source;
-    const auto read = _loading.emplace(_loading.end(), task->key);
+    _loading.insert(task);
     const std::shared_ptr<Transfer> transfer =
         request.CreateWebRequest("file://" + GetFilename(task->key));
     transfer->send(std::chrono::seconds(request.Timeout()));
     do {
-        if (read->isStopped)
+        if (_stops.contains(task))
             transfer->abort();
         else
             task->OnProgress(request, transfer->progress());
         co_await nextFrame();
     } while (!transfer->isDone());
 
-    if (!read->isStopped) {
+    if (!_stops.contains(task)) {
         const TaskResult result = judge(task->key, transfer);
         task->OnDone(request, result);
         // A collection may have taken the entry while it was being read.
         if (result.Success)
             addCacheFile(task->key, result.RawData, result.CacheInfo);
     }
-    _loading.erase(read);
+    _loading.erase(task);
+    _stops.erase(task);
     release();
 }
 

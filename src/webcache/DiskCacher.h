@@ -7,7 +7,7 @@
 
 #include <QDateTime>
 
-#include <list>
+#include <unordered_set>
 
 namespace orbicard {
 class Component;
@@ -69,11 +69,6 @@ public:
     void Update();
 
 private:
-    struct Read {
-        QString key;
-        bool isStopped = false;
-    };
-
     Routine readFile(TaskPtr task, Tarnstore::TaskLimiter::Release release);
     [[nodiscard]] TaskResult judge(const QString& key, std::shared_ptr<Transfer> transfer);
     void discard(const std::vector<DiskCacheInfo::Entry>& entries);
@@ -87,7 +82,10 @@ private:
     Timer _saveTimer;
     QString _cacheInfoFile;
     DiskCacheInfo _cacheInfo;
-    std::list<Read> _loading;
+    /// The running reads, and those of them that are to stop. By job, not by key: a key that is
+    /// cancelled and loaded again has two reads for a moment.
+    std::unordered_set<TaskPtr> _loading;
+    std::unordered_set<TaskPtr> _stops;
 };
 
 } // namespace orbicard::inline Plover::inline Tools::inline Tarnstore
