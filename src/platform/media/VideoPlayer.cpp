@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
 #include "platform/media/FrameConversion.h"
+#include "platform/media/FrameSink.h"
 #include "platform/media/MediaBackend.h"
 #include "platform/media/Mp4File.h"
 
@@ -10,34 +11,31 @@
 #include <QMediaPlayer>
 #include <QThreadPool>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace orbicard {
 
 struct VideoPlayer::Playback : Tracked {
-    QVideoSink sink;
+    explicit Playback(VideoPlayer& owner)
+        : sink([notify = Callback<>(this, [&owner] { owner.convertNewest(); })] {
+              postToMain(notify);
+          })
+    {
+    }
+
+    FrameSink sink;
     std::unique_ptr<QMediaPlayer> backend;
-    /// The newest frame that came while another was being converted.
-    QVideoFrame waiting;
+    /// Hears the backend's signals. It goes first: the backend still signals while it is destroyed.
+    QObject listener;
     bool isConverting = false;
     bool hasFailed = false;
 };
 
 VideoPlayer::VideoPlayer() = default;
 
-VideoPlayer::~VideoPlayer()
-{
-    setPath({});
-}
+VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::setPath(const QString& path)
 {
-    if (m_playback && m_playback->backend) {
-        // The backend still signals while it is being destroyed.
-        m_playback->backend->disconnect(&m_playback->sink);
-        m_playback->sink.disconnect(&m_playback->sink);
-    }
     m_playback.reset();
     m_frame = {};
     m_isPlaying = false;
@@ -75,7 +73,7 @@ bool VideoPlayer::open()
 {
     if (m_playback)
         return !m_playback->hasFailed;
-    m_playback = std::make_unique<Playback>();
+    m_playback = std::make_unique<Playback>(*this);
     if (!isWholeMp4(m_path)) {
         fail("it is missing, cut short or not an MP4");
         return false;
@@ -83,28 +81,26 @@ bool VideoPlayer::open()
 
     m_playback->backend = makeMediaPlayer();
     QMediaPlayer* backend = m_playback->backend.get();
-    QVideoSink* sink = &m_playback->sink;
-    QObject::connect(sink, &QVideoSink::videoFrameChanged, sink,
-                     [this](const QVideoFrame& frame) { convert(frame); });
-    QObject::connect(backend, &QMediaPlayer::errorOccurred, sink,
+    QObject* listener = &m_playback->listener;
+    QObject::connect(backend, &QMediaPlayer::errorOccurred, listener,
                      [this, backend] { fail(backend->errorString()); });
     // Queued, because the backend cannot be steered from inside its own notifications.
     QObject::connect(
-        backend, &QMediaPlayer::mediaStatusChanged, sink, [this] { followStatus(); },
+        backend, &QMediaPlayer::mediaStatusChanged, listener, [this] { followStatus(); },
         Qt::QueuedConnection);
-    backend->setVideoSink(sink);
+    backend->setVideoSink(m_playback->sink.input());
     backend->setSource(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
     return !m_playback->hasFailed;
 }
 
-void VideoPlayer::convert(const QVideoFrame& frame)
+void VideoPlayer::convertNewest()
 {
+    if (m_playback->isConverting)
+        return;
+    const QVideoFrame frame = m_playback->sink.take();
     if (!frame.isValid())
         return;
-    if (std::exchange(m_playback->isConverting, true)) {
-        m_playback->waiting = frame;
-        return;
-    }
+    m_playback->isConverting = true;
     const Callback<const QImage&> deliver(m_playback.get(),
                                           [this](const QImage& image) { show(image); });
     QThreadPool::globalInstance()->start(
@@ -114,7 +110,7 @@ void VideoPlayer::convert(const QVideoFrame& frame)
 void VideoPlayer::show(const QImage& frame)
 {
     m_playback->isConverting = false;
-    convert(std::exchange(m_playback->waiting, {}));
+    convertNewest();
     if (frame.isNull())
         return;
 
@@ -133,6 +129,7 @@ void VideoPlayer::followStatus()
         fail("it has no pictures");
         backend.stop();
     } else if (backend.mediaStatus() == QMediaPlayer::EndOfMedia) {
+        convertNewest();
         if (!isPrepared() && !m_playback->isConverting)
             fail("none of its pictures can be decoded");
         m_isPlaying = m_isPlaying && m_isLooping;

@@ -7,9 +7,6 @@
 
 #include <memory>
 
-class QMediaPlayer;
-class QVideoFrame;
-
 namespace orbicard {
 
 /// Plays a local MP4, with its sound, and hands out its pictures. Main thread only; the events are
@@ -52,7 +49,7 @@ private:
     struct Playback;
 
     [[nodiscard]] bool open();
-    void convert(const QVideoFrame& frame);
+    void convertNewest();
     void show(const QImage& frame);
     void followStatus();
     void fail(const QString& reason);

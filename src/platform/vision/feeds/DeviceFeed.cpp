@@ -1,7 +1,7 @@
 #include "platform/vision/feeds/DeviceFeed.h"
 
 #include "platform/device/Device.h"
-#include "platform/vision/feeds/FrameSink.h"
+#include "platform/vision/feeds/SinkFrame.h"
 
 #include <QCamera>
 #include <QMediaCaptureSession>
@@ -48,7 +48,7 @@ void DeviceFeed::open()
     m_capture = std::make_unique<Capture>(m_device);
     m_capture->camera.setCameraFormat(bestFormat(m_device));
     m_capture->session.setCamera(&m_capture->camera);
-    m_capture->session.setVideoSink(&m_capture->sink);
+    m_capture->session.setVideoSink(m_capture->sink.input());
     m_capture->camera.start();
 }
 
@@ -59,7 +59,7 @@ void DeviceFeed::close()
 
 std::optional<CameraFrame> DeviceFeed::takeFrame()
 {
-    return m_capture ? m_capture->sink.take() : std::nullopt;
+    return m_capture ? takeCameraFrame(m_capture->sink) : std::nullopt;
 }
 
 QString DeviceFeed::failure() const

@@ -1,7 +1,7 @@
 #include "platform/vision/feeds/VideoFeed.h"
 
 #include "platform/media/MediaBackend.h"
-#include "platform/vision/feeds/FrameSink.h"
+#include "platform/vision/feeds/SinkFrame.h"
 
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -24,7 +24,7 @@ void VideoFeed::open()
 {
     selectMediaBackend();
     m_playback = std::make_unique<Playback>();
-    m_playback->player.setVideoSink(&m_playback->sink);
+    m_playback->player.setVideoSink(m_playback->sink.input());
     m_playback->player.setSource(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
     m_playback->player.play();
 }
@@ -38,7 +38,7 @@ std::optional<CameraFrame> VideoFeed::takeFrame()
 {
     if (m_playback->hasEnded() && m_playback->sink.hasReceivedAny())
         m_playback->player.play();
-    return m_playback->sink.take();
+    return takeCameraFrame(m_playback->sink);
 }
 
 QString VideoFeed::failure() const
