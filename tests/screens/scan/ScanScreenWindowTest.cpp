@@ -28,7 +28,8 @@ protected:
     {
         scanCard(card);
         camera->freeze();
-        advance(0.5s);
+        // Long enough for the progress screen to come and go, and for the controls to unfold.
+        advance(1.5s);
     }
 
     static TrackerObjectManager& viewer()
