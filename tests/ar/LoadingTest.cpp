@@ -58,6 +58,15 @@ protected:
         ASSERT_TRUE(runUntil([] { return loader().isInfoLoadingPanel; }));
     }
 
+    void loseCardWhileAwaiting(const std::string& suffix, int card)
+    {
+        hold(suffix);
+        showCard(face(card));
+        ASSERT_TRUE(awaitCard());
+        hideCard();
+        release();
+    }
+
     /// As the reset button does, and then the card is shown anew.
     void rescan(int card)
     {
@@ -206,11 +215,7 @@ TEST_F(LoadingTest, ContentThatComesAfterItsCardHasGoneFliesOffAndReturnsLikeAny
     // First it is the download that is late, then the search for the stored file.
     for (const char* late : {"clip.mp4", "/api/ar/search"}) {
         SCOPED_TRACE(late);
-        hold(late);
-        showCard(face(card));
-        ASSERT_TRUE(awaitCard());
-        hideCard();
-        release();
+        loseCardWhileAwaiting(late, card);
         ASSERT_TRUE(
             runUntil([] { return hasContent() && model().component<MeshView>()->isEnabled(); }));
         advance(1s);
@@ -232,11 +237,7 @@ TEST_F(LoadingTest, AModelThatMayNotLeaveItsCardIsShownOffItOnlyAfterAWaitForIts
 
     for (const auto& [late, isShown] : {std::pair{"flag.glb", true}, {"/api/ar/search", false}}) {
         SCOPED_TRACE(late);
-        hold(late);
-        showCard(face(card));
-        ASSERT_TRUE(awaitCard());
-        hideCard();
-        release();
+        loseCardWhileAwaiting(late, card);
         ASSERT_TRUE(runUntil(hasContent));
         advance(1s);
         EXPECT_EQ(model().isActive(), isShown);
