@@ -23,7 +23,8 @@ Page {
             silent: true
 
             Picture {
-                anchors.fill: picture
+                width: picture.width
+                height: Math.min(picture.height, 1200)
                 visible: picture.empty
                 radius: Theme.radius
                 url: "ui://PublicPackage/Placeholder"

@@ -58,6 +58,24 @@ TEST_F(CatalogueTest, EachTabLoadsItsAlbumsUnderAVeilThatEndsWithTheLastCover)
         << "a guest has no session";
 }
 
+TEST_F(CatalogueTest, TheCoversOfAnotherTabDoNotLiftTheVeil)
+{
+    launch();
+    awaitPictures();
+    holdAnswers("covers/");
+    tap("ButtonNatural");
+    ASSERT_TRUE(awaitHeldAnswer());
+
+    // The 文博 list's covers are in memory, so they come as soon as it is filled.
+    HalvoDebug::EnableLog = true;
+    panel<ListAtlasPanel>(UIPanelType::ListAtlasPanel).StartToRefresh();
+    ASSERT_TRUE(
+        runUntil([] { return !logged().filter("一共加载封面图：2").isEmpty(); }, frameLength));
+    EXPECT_FALSE(shows("MainGroup"));
+    answerNormally();
+    EXPECT_TRUE(awaitShown("MainGroup"));
+}
+
 TEST_F(CatalogueTest, NothingThatTheBackendSendsLeavesTheVeilUpOrOpensTheWrongAlbum)
 {
     launch();
@@ -176,6 +194,15 @@ TEST_F(CatalogueTest, ALinkOpensItsAlbumAndCardOnceAndOnlyOverTheCatalogue)
     tap("ButtonCatalogue");
     advance(2s);
     EXPECT_TRUE(isInFront(UIPanelType::ListAtlasDetailsPanel));
+
+    tap("ButtonBack");
+    panel(UIPanelType::ListAtlasPanel).ToDownLoading(UIPanelType::LoginPanel);
+    device->onLinkOpened.raise("orbicard://album?num=A1");
+    advance(3s);
+    ASSERT_TRUE(isInFront(UIPanelType::LoginPanel));
+    tap("ButtonSkip");
+    advance(2s);
+    EXPECT_TRUE(isInFront(UIPanelType::ListAtlasDetailsPanel)) << "it waited for the login";
 }
 
 TEST_F(CatalogueTest, AListCanBeRefreshedAndAPictureLoadedByCode)

@@ -101,12 +101,33 @@ TEST_F(DetailsTest, ACardsPictureIsSavedAndOnlyThenReportedAsSaved)
     EXPECT_THAT(savedFiles(), IsEmpty());
 
     answerNormally();
-    tap("ButtonImageDown");
+    auto& save = part<Button>("ButtonImageDown");
+    save.click();
+    save.click();
+    advance(0.4s);
     tap("ButtonYes");
     EXPECT_TRUE(shows("PhtotTips") && !shows("ButtonPhtotTips"));
     ASSERT_EQ(savedFiles().size(), 1);
     EXPECT_TRUE(savedFiles()[0].startsWith("瓶_一_"));
     EXPECT_EQ(QImage(device->pictures().folder() + '/' + savedFiles()[0]).width(), 512);
+}
+
+TEST_F(DetailsTest, ACardsPictureOfUnknownOrAbsurdShapeStillGetsAUsableHeight)
+{
+    launch();
+    openAlbum(0);
+    for (const auto& [resource, widthsHigh] :
+         {std::pair{R"({"info": {"width": 0, "height": 5}})", 1},
+          {R"({"info": {"width": 1, "height": 2000000000}})", 8}}) {
+        replaceAnswers("/api/app/res/info", resource);
+        tapItem("LishMap", 0);
+        ASSERT_TRUE(awaitShown("ButtonImageDown"));
+        awaitPictures();
+        user.screenshot("details-card-odd");
+        const Widget& picture = cardItem().child("icon");
+        EXPECT_DOUBLE_EQ(picture.height(), picture.width() * widthsHigh);
+        tap("ButtonHideARCadeDetail");
+    }
 }
 
 TEST_F(DetailsTest, AGuestIsAskedToLogInAndAMembersFavouriteIsKept)

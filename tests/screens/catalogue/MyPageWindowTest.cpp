@@ -132,6 +132,22 @@ TEST_F(MyPageTest, AFailedFavouriteStatusSignsOutOnlyWhenOnlineAndLeavesAWayBack
     EXPECT_THAT(UiRoot::current().windows(), ElementsAre(&panel(UIPanelType::MyPagePanel)));
 }
 
+TEST_F(MyPageTest, OfflineATabKeepsItsRecordsAndALostLoginLeavesTheHeader)
+{
+    openAsMember();
+    failAnswers("/history/scan", "down");
+    device->system().isOnline = false;
+    tap("ButtonScanRecord");
+    ASSERT_TRUE(awaitShown("ButtonNoNetwork"));
+    advance(4s);
+    EXPECT_TRUE(shows("ListScanRecord") && !shows("NoContent"));
+    EXPECT_EQ(part("ListConut").text(), "1/3");
+
+    ArApiProvider::deleKeyMember();
+    step(2);
+    EXPECT_EQ(part("PhoneNumber").text(), "未登录");
+}
+
 TEST_F(MyPageTest, TheSettingsSwitchSoundAndLogClearTheCacheAndOpenPages)
 {
     openAsMember();

@@ -72,6 +72,16 @@ TEST_F(PreviewTest, WhatArrivesAfterThePreviewWasClosedIsDropped)
     }
 }
 
+TEST_F(PreviewTest, ALoginThatLeadsToTheScannerLeavesNoModelToBlockIt)
+{
+    tap("ButtonVR");
+    ASSERT_TRUE(awaitModel());
+    panel(UIPanelType::LoginPanel).ToOtherPanel(UIPanelType::ScanitPanel);
+    EXPECT_FALSE(Current::TrackerObject);
+    showCard("vase");
+    EXPECT_TRUE(awaitCard());
+}
+
 TEST_F(PreviewTest, WithoutAUsableCardNothingIsWrittenAndTheControlsDoNothing)
 {
     for (const std::string card : {"null", R"({"resource": {"name": "../evil", "key": "x"}})"}) {

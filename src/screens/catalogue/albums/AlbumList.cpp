@@ -40,17 +40,16 @@ AlbumList::AlbumList(const DetailsOpener& catalogue, const Rules& rules)
 
 void AlbumList::load()
 {
+    m_catalogue.covers.waitFor(m_list);
     whenDone(fetch(m_rules.recommend, m_rules.category), {this, &AlbumList::finishLoad});
 }
 
 void AlbumList::finishLoad(const Answer& answer)
 {
-    if (answer.failed())
-        m_catalogue.failures.report(answer.errorText());
-    else
-        fill(answer, m_rules.logText);
-    if (answer.failed() || m_albums.empty())
-        m_catalogue.screen.StopAnimation(UIPanelType::ListAtlasPanel);
+    if (!answer.failed())
+        return fill(answer, m_rules.logText);
+    m_catalogue.failures.report(answer.errorText());
+    m_catalogue.covers.liftVeil(m_list, UIPanelType::ListAtlasPanel);
 }
 
 void AlbumList::fill(const Answer& answer, const char* logText)
@@ -58,6 +57,8 @@ void AlbumList::fill(const Answer& answer, const char* logText)
     m_albums = answer.value().value_or(Albums());
     HalvoDebug::Log(logText + QString::number(m_albums.size()));
     m_list.setCount(static_cast<int>(m_albums.size()));
+    if (m_albums.empty())
+        m_catalogue.covers.liftVeil(m_list, UIPanelType::ListAtlasPanel);
 }
 
 void AlbumList::render(int index, Button& item)

@@ -18,6 +18,7 @@ public:
 private:
     void openAlbum();
     void openCard();
+    [[nodiscard]] const BasePanel& details() const;
 
     BasePanel& m_catalogue;
 };

@@ -68,7 +68,7 @@ void CoverRenderer::render(List& list, int index, Button& item, Cover cover)
         }
         HalvoDebug::LogError("error:" + error);
         if (index + 1 == list.count())
-            m_screen.StopAnimation(cover.panel);
+            liftVeil(list, cover.panel);
     };
     request->SetCallback({this, show}).Load(true, true, timeoutSeconds, true);
 }
@@ -84,7 +84,13 @@ void CoverRenderer::StopWathchTime(int index, const List& list, UIPanelType pane
                         .arg(nameOf(panel))
                         .arg(list.count())
                         .arg(std::chrono::round<std::chrono::milliseconds>(m_elapsed).count()));
-    m_screen.StopAnimation(panel);
+    liftVeil(list, panel);
+}
+
+void CoverRenderer::liftVeil(const List& list, UIPanelType panel)
+{
+    if (panel != m_screen.currentUIPanelType || &list == m_awaited)
+        m_screen.StopAnimation(panel);
 }
 
 } // namespace orbicard

@@ -34,11 +34,19 @@ public:
     /// the list's items.
     void render(List& list, int index, Button& item, Cover cover);
 
+    /// Says which of the screen's own lists its veil waits for. The covers of a tab that was left
+    /// must not lift the veil of the next.
+    void waitFor(const List& list) { m_awaited = &list; }
+
+    /// Lifts the veil over `list`, unless it waits for another list.
+    void liftVeil(const List& list, UIPanelType panel);
+
     /// Notes a cover's load time. At the list's last item it logs the longest and lifts the veil.
     void StopWathchTime(int index, const List& list, UIPanelType panel);
 
 private:
     BasePanel& m_screen;
+    const List* m_awaited = nullptr;
     /// The stopwatch runs from a render to the next cover, and is never reset: its latest reading
     /// is also its longest.
     std::optional<Seconds> m_runningSince;

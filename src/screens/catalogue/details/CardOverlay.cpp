@@ -13,6 +13,16 @@ namespace {
 constexpr double plainSpacing = 200;
 constexpr double buttonPitch = 100;
 
+/// Square for a picture of unknown shape. Drawing takes memory by the height, so a shape beyond any
+/// hanging scroll's is cropped.
+double heightAtWidth(const ArResource& picture, double width)
+{
+    constexpr double mostWidthsHigh = 8;
+    if (picture.width <= 0 || picture.height <= 0)
+        return width;
+    return std::min(width / picture.width * picture.height, width * mostWidthsHigh);
+}
+
 double heightOf(const Widget& item, std::initializer_list<const char*> parts)
 {
     double sum = 0;
@@ -30,27 +40,25 @@ CardOverlay::CardOverlay(BasePanel& details)
       m_saveButton(details.child<Button>("ButtonImageDown")),
       m_saver(details)
 {
-    aRCadrDetailList.setRenderer({this, &CardOverlay::RederListARCadrDetail});
     m_saveButton.onClick().add([this] {
         const ArCard& card = m_subject.card;
-        m_saver.ButtonImageDown(*m_subject.rules, card.downloadLink + m_subject.savedSize,
-                                card.name);
+        m_saver.offer(*m_subject.rules, card.downloadLink + m_subject.savedSize, card.name);
     });
 }
 
 void CardOverlay::openCard(const FillRules& rules, const ArCard& card)
 {
-    open({.rules = &rules,
-          .card = card,
-          .pictureSize = PlatformUtils::ThumbW,
-          .shownSize = rules.shownSize,
-          .savedSize = rules.savedSize});
+    open(&CardOverlay::RederListARCadrDetail, {.rules = &rules,
+                                               .card = card,
+                                               .pictureSize = PlatformUtils::ThumbW,
+                                               .shownSize = rules.shownSize,
+                                               .savedSize = rules.savedSize});
 }
 
 void CardOverlay::openScanRecord(const FillRules& rules, const ArCard& record, int index)
 {
-    HalvoDebug::Log("打开卡片详情");
-    open({.rules = &rules,
+    open(&CardOverlay::RederMyListARCadrDetail,
+         {.rules = &rules,
           .card = record,
           .pictureSize = PlatformUtils::ThumbWYE,
           .shownSize = PlatformUtils::Thumb,
@@ -58,10 +66,11 @@ void CardOverlay::openScanRecord(const FillRules& rules, const ArCard& record, i
           .offerLogLine = index == 0 ? "免费识别图相关提示打开1" : "免费识别图相关提示打开2"});
 }
 
-void CardOverlay::open(Subject subject)
+void CardOverlay::open(Renderer renderer, Subject subject)
 {
     m_subject = std::move(subject);
     groupARCadeDetail.setVisible(true);
+    aRCadrDetailList.setRenderer({this, renderer});
     aRCadrDetailList.setCount(1);
     aRCadrDetailList.scrollToTop();
 }
@@ -90,6 +99,12 @@ void CardOverlay::RederListARCadrDetail(int, Button& item)
              {&m_opening.emplace(), std::bind_front(&CardOverlay::fill, this, std::ref(item))});
 }
 
+void CardOverlay::RederMyListARCadrDetail(int index, Button& item)
+{
+    HalvoDebug::Log("打开卡片详情");
+    RederListARCadrDetail(index, item);
+}
+
 void CardOverlay::fill(Button& item, const Outcome<std::optional<ArResource>>& picture)
 {
     if (picture.failed())
@@ -99,8 +114,7 @@ void CardOverlay::fill(Button& item, const Outcome<std::optional<ArResource>>& p
     const ArResource resource = picture.value().value_or(ArResource());
     trace("num：" + resource.key);
     Widget& icon = item.child("icon");
-    const bool hasShape = resource.width > 0 && resource.height > 0;
-    icon.setHeight(hasShape ? icon.width() / resource.width * resource.height : icon.width());
+    icon.setHeight(heightAtWidth(resource, icon.width()));
 
     trace(card.cover);
     item.setIcon(card.cover + m_subject.pictureSize);

@@ -37,8 +37,12 @@ private:
         QString offerLogLine;
     };
 
-    void open(Subject subject);
+    using Renderer = void (CardOverlay::*)(int, Button&);
+
+    void open(Renderer renderer, Subject subject);
+    // Of an album's card, and of a scan record.
     void RederListARCadrDetail(int index, Button& item);
+    void RederMyListARCadrDetail(int index, Button& item);
     void fill(Button& item, const Outcome<std::optional<ArResource>>& picture);
     void offerRecognitionImage(Button& item);
     void finishLookup(const Outcome<std::optional<ArCard>>& found);

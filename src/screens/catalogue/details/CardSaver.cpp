@@ -1,7 +1,6 @@
 #include "screens/catalogue/details/CardSaver.h"
 
 #include "frame/HalvoDebug.h"
-#include "frame/dialogs/ImageDownTips.h"
 #include "platform/net/HttpError.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRoot.h"
@@ -25,23 +24,41 @@ QImage fetchPicture(const QString& url)
 
 } // namespace
 
-void CardSaver::ButtonImageDown(const FillRules& rules, const QString& url, const QString& name)
+void CardSaver::offer(const FillRules& rules, const QString& url, const QString& name)
 {
+    // A second tap can get past a prompt that is still growing.
+    closePrompt();
     m_rules = &rules;
     imagBytesDownLink = url;
     imagScreenName = name;
-    if (!m_prompt || m_prompt->isDisposed())
-        m_prompt = &UiRoot::current().open<ImageDownTips>();
-    m_prompt->show();
-    m_prompt->child<Button>("ButtonYes").onClick().add({this, &CardSaver::save});
-    m_prompt->child<Button>("ButtonClose").onClick().add({this, &CardSaver::closePrompt});
+    if (rules.keepsPrompt)
+        ButtonImageDownPria();
+    else
+        ButtonImageDown();
+}
+
+void CardSaver::ButtonImageDown()
+{
+    ask(UiRoot::current().open<ImageDownTips>());
+}
+
+void CardSaver::ButtonImageDownPria()
+{
+    imageDownTips.show();
+    ask(imageDownTips);
+}
+
+void CardSaver::ask(ImageDownTips& prompt)
+{
+    m_prompt = &prompt;
+    prompt.child<Button>("ButtonYes").onClick().add({this, &CardSaver::save});
+    prompt.child<Button>("ButtonClose").onClick().add({this, &CardSaver::closePrompt});
 }
 
 void CardSaver::withdraw()
 {
     m_tips.hideFailed();
-    if (m_prompt)
-        closePrompt();
+    closePrompt();
 }
 
 void CardSaver::save()
@@ -59,9 +76,9 @@ void CardSaver::save()
 
 void CardSaver::closePrompt()
 {
-    if (m_rules->keepsPrompt)
-        m_prompt->hide();
-    else
+    if (m_prompt.get() == &imageDownTips)
+        imageDownTips.hide();
+    else if (m_prompt)
         m_prompt->dispose();
 }
 

@@ -27,6 +27,10 @@ public:
     /// Shows `entries` with the first in the middle.
     void fill(std::vector<Entry> entries);
 
+    /// Scales the items to where they are now, and tells which is in the middle.
+    void zoom();
+
+    [[nodiscard]] const List& view() const { return m_list; }
     [[nodiscard]] bool isEmpty() const { return m_entries.empty(); }
     [[nodiscard]] int count() const { return static_cast<int>(m_entries.size()); }
 
@@ -37,7 +41,6 @@ public:
 
 private:
     void render(int index, Button& item);
-    void zoom();
     void tap(Button& item);
 
     List& m_list;

@@ -6,6 +6,7 @@
 #include "frame/TextDetail.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/List.h"
+#include "screens/catalogue/common/CoverRenderer.h"
 #include "screens/catalogue/details/ListAtlasDetailsPanel.h"
 
 namespace orbicard {
@@ -90,6 +91,8 @@ void MemberTabs::clearScanRecords()
 {
     carousel(Tab::ScanRecords).fill({});
     m_scanRecords.clear();
+    if (m_tab == Tab::ScanRecords)
+        clearDescription();
 }
 
 void MemberTabs::clear()
@@ -123,6 +126,7 @@ void MemberTabs::startVeil()
 
 void MemberTabs::load()
 {
+    m_opener.covers.waitFor(carousel(m_tab).view());
     const Tracked* awaited = &m_load.emplace();
     const auto api = ArApiProvider::Instance();
     if (m_tab == Tab::ScanRecords) {
@@ -163,8 +167,9 @@ void MemberTabs::fillAlbums(const Albums& answer)
 
 void MemberTabs::fail(const QString& message)
 {
-    if (carousel(m_tab).isEmpty())
-        showEmptyView(true);
+    // Offline, what the tab had before is still worth seeing.
+    showEmptyView(carousel(m_tab).isEmpty());
+    carousel(m_tab).zoom();
     m_page.StopAnimation(UIPanelType::MyPagePanel);
     m_opener.failures.report(message);
 }

@@ -24,8 +24,9 @@ public:
     /// Switches to the scan history and loads it in place.
     void reloadScanRecords();
 
-    /// Forgets the scan history, or all three lists, and shows the empty view.
     void clearScanRecords();
+
+    /// Forgets all three lists, and shows the empty view.
     void clear();
 
 private:
@@ -49,8 +50,7 @@ private:
     std::array<std::optional<CoverCarousel>, 3> m_carousels;
     std::vector<ArCard> m_scanRecords;
     Tab m_tab = Tab::ScanRecords;
-    /// Owns the answer that is awaited. Replacing it drops an answer that nobody waits for any
-    /// more.
+    /// Owns the handler of the awaited answer, so that of a tab that was left is dropped.
     std::optional<Tracked> m_load;
 };
 

@@ -72,6 +72,8 @@ void MyPagePanel::OnUpdate()
 
 void MyPagePanel::watchLogin()
 {
+    // The polls run before this frame's update, and must not go by the login of the last visit.
+    OnUpdate();
     Timers::everyFrame({this, &MyPagePanel::pollLoggedOut});
     Timers::everyFrame({this, &MyPagePanel::pollLoggedIn});
 }

@@ -48,6 +48,12 @@ void Description::close()
     onOpenChanged.raise(false);
 }
 
+void Description::clear()
+{
+    textName.setText("");
+    textDetailList.setCount(0);
+}
+
 void Description::RederListItemTextDetail(int, Button& item)
 {
     renderTextDetail(item, textDetai);

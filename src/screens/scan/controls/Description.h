@@ -25,6 +25,9 @@ public:
     /// Hides it, and ignores a lookup that is still under way.
     void close();
 
+    /// Forgets the name and text, which otherwise stay for a lookup that fails.
+    void clear();
+
     /// It was filled and opened, or it was closed.
     Event<bool> onOpenChanged;
 

@@ -7,10 +7,12 @@ namespace orbicard {
 
 bool showDownloadProgress(const Window& screen, float progress)
 {
-    auto& bar = screen.child<ProgressBar>("ProgressBarLoading");
+    auto* bar = screen.findChild<ProgressBar>("ProgressBarLoading");
+    if (!bar)
+        return false;
     const double value = progress * 100.0;
-    const bool isFull = value >= bar.maximum();
-    bar.setValue(isFull ? 0 : value);
+    const bool isFull = value >= bar->maximum();
+    bar->setValue(isFull ? 0 : value);
     if (isFull)
         screen.child("TextLoadingName").setText("");
     return isFull;

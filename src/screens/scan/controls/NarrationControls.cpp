@@ -37,6 +37,7 @@ void NarrationControls::setPlaying(bool playing)
     else
         viewer->VoicePause();
     showPlaying(playing);
+    onSwitched.raise(playing);
 }
 
 void NarrationControls::showPlaying(bool playing)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Tracked.h"
+#include "platform/core/Event.h"
 
 #include <QString>
 
@@ -18,6 +18,9 @@ public:
 
     /// Shows the button that fits what is heard now.
     void refresh();
+
+    /// A tap has started the narration, or paused it.
+    Event<bool> onSwitched;
 
 private:
     void setPlaying(bool playing);

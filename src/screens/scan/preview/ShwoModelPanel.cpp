@@ -70,8 +70,10 @@ void ShwoModelPanel::OnHide()
         Timers::remove({this, poll});
     m_language->hide();
     m_description->close();
-    // A model that arrived now would be the current content unseen, and block scanning.
+    // A model that stayed, or arrived now, would be the current content unseen, and block scanning.
     cancelDownload();
+    DestroyModelPrefab::removeAllBelow(&vRShowModelBundle->object());
+    ctrPopUpBack->setPage("PopUp");
 }
 
 void ShwoModelPanel::cancelDownload()
@@ -82,7 +84,6 @@ void ShwoModelPanel::cancelDownload()
 
 void ShwoModelPanel::goBack()
 {
-    removeModel();
     hide();
     uiManager.panel(UIPanelType::ListAtlasDetailsPanel).show();
     StopAnimation(UIPanelType::ListAtlasDetailsPanel);
@@ -92,15 +93,8 @@ void ShwoModelPanel::goBack()
 void ShwoModelPanel::resetContent()
 {
     PlatformUtils::TDAA_CUSTOM("VR_重置", "重置");
-    removeModel();
     ToOtherPanel(UIPanelType::ListAtlasDetailsPanel);
     HalvoDebug::Log("关闭预览界面");
-}
-
-void ShwoModelPanel::removeModel()
-{
-    DestroyModelPrefab::removeAllBelow(&vRShowModelBundle->object());
-    ctrPopUpBack->setPage("PopUp");
 }
 
 void ShwoModelPanel::setModelCovered(bool covered)

@@ -27,7 +27,6 @@ private:
     void cancelDownload();
     void goBack();
     void resetContent();
-    void removeModel();
     void setModelCovered(bool covered);
 
     // Polls, once a frame.

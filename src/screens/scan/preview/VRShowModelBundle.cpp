@@ -137,6 +137,7 @@ Routine VRShowModelBundle::place(QString path, QVector3D rotation)
     SceneObject& model = Content::instantiate(bundle.value(), object());
     model.setLocalPosition(FollowCameraController::previewPosition);
     model.setLocalEulerAngles(rotation);
+    model.setLocalScale(unitScale);
 }
 
 } // namespace orbicard

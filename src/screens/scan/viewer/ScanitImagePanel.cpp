@@ -36,9 +36,9 @@ void ScanitImagePanel::OnInitPanel()
     child<Button>("ButtonDetails").onClick().add([this] {
         m_description->show(PlatformUtils::ModelTipsName, PlatformUtils::ModelInfo);
     });
-    for (const auto& [button, line] :
-         {std::pair{"ButtonAudiosPlay", "讲解音频开"}, {"ButtonAudiosPause", "讲解音频关"}})
-        child<Button>(button).onClick().add([line = line] { HalvoDebug::Log(line); });
+    child<Button>("ButtonHideTextDetail").onClick().add({&*m_description, &Description::clear});
+    m_narration->onSwitched.add(
+        [](bool playing) { HalvoDebug::Log(playing ? "讲解音频开" : "讲解音频关"); });
 }
 
 void ScanitImagePanel::OnShown()
