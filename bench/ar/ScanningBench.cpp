@@ -8,6 +8,7 @@
 #include "ar/Current.h"
 #include "frame/BasePanel.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/scene/content/MeshView.h"
 #include "platform/vision/CameraSource.h"
 #include "support/demo/DemoSite.h"
@@ -149,6 +150,7 @@ BENCHMARK_CAPTURE(swappingCards, everyKind,
 
 int main(int argc, char** argv)
 {
+    orbicard::tuneAllocator();
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     orbicard::Log::setEcho(false);

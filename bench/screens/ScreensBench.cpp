@@ -9,6 +9,7 @@
 #include "frame/BasePanel.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/ui/List.h"
 #include "support/demo/DemoSite.h"
@@ -191,6 +192,7 @@ BENCHMARK(scanningWithAModel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSe
 
 int main(int argc, char** argv)
 {
+    orbicard::tuneAllocator();
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);
     orbicard::Log::setEcho(false);

@@ -2,6 +2,7 @@
 #include "app/OrbicardApp.h"
 #include "app/Settings.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Memory.h"
 #include "platform/device/DesktopDevice.h"
 
 #include <QFile>
@@ -54,6 +55,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    orbicard::tuneAllocator();
     try {
         return orbicard::run(argc, argv);
     } catch (const orbicard::SettingsError& error) {

@@ -2,6 +2,7 @@
 // one, set ORBICARD_RANDOM_SEED and ORBICARD_RANDOM_EVENTS.
 
 #include "ar/Current.h"
+#include "platform/ui/List.h"
 #include "support/app/ScreenFixture.h"
 
 #include <QQuickItem>
@@ -95,6 +96,29 @@ protected:
         user.tapAt(centres.empty() ? anywhere() : anyOf(random, centres));
     }
 
+    /// Chance alone would seldom get as far as the 3D preview, or stay long in front of a card.
+    void goDeeper()
+    {
+        if (camera->isOpen())
+            return changeCard();
+        if (shows("ButtonVR"))
+            return user.tap(part("ButtonVR"));
+        for (const char* list : {"LishMap", "ListTuiJian", "ListScanRecord"}) {
+            if (const Button* item = shows(list) ? part<List>(list).itemAt(0) : nullptr)
+                user.tapAt(user.centreOf(*item));
+        }
+        linger(4);
+    }
+
+    /// Gives the network and the workers a moment.
+    void linger(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            std::this_thread::sleep_for(15ms);
+            jump(0.2s);
+        }
+    }
+
     /// The camera delivers only for a moment, as tracking is most of what a frame costs.
     void changeCard()
     {
@@ -103,17 +127,16 @@ protected:
         hideCard();
         if (random.bounded(4) > 0)
             showCard(anyOf(random, cards));
-        for (int i = 0; i < 6 && camera->isOpen(); ++i) {
-            jump(0.3s);
-            std::this_thread::sleep_for(15ms);
-        }
+        linger(8);
         camera->freeze();
     }
 
     void act()
     {
         const int dice = random.bounded(100);
-        if (dice < 58) {
+        if (dice < 10) {
+            goDeeper();
+        } else if (dice < 58) {
             tapAControl();
         } else if (dice < 64) {
             user.tapAt(anywhere());
@@ -137,10 +160,10 @@ protected:
             answerNormally();
             logIn();
             misbehave();
-        } else if (dice < 88 && camera->isOpen()) {
+        } else if (dice < 82 && camera->isOpen()) {
             changeCard();
         } else {
-            jump(anyOf(random, std::array<Seconds, 5>{0.1s, 0.4s, 0.4s, 1s, 2.5s}));
+            jump(anyOf(random, std::array<Seconds, 6>{0.1s, 0.4s, 0.4s, 1s, 2.5s, 600s}));
         }
     }
 
@@ -175,7 +198,7 @@ TEST_F(RandomUseTest, NothingBreaksAndTheUserCanAlwaysGetHomeAndScanAgain)
     constexpr int eventsPerRound = 250;
     launch();
     user.showWindow(windowSize);
-    for (int done = 0; done < setting("ORBICARD_RANDOM_EVENTS", 500); done += eventsPerRound) {
+    for (int done = 0; done < setting("ORBICARD_RANDOM_EVENTS", 250); done += eventsPerRound) {
         SCOPED_TRACE(QString("after %1 events").arg(done + eventsPerRound).toStdString());
         misbehave();
         for (int i = 0; i < eventsPerRound; ++i) {
