@@ -54,13 +54,16 @@ QFuture<bool> ArService::IsLoginForce()
 {
     if (!IsLogin())
         return QtFuture::makeReadyFuture(false);
-    return probeLogin("强制判断登陆网络请失败==>", [](const AccountInfo& record) {
+    const auto adopt = [tokenBefore = storedToken()](const AccountInfo& record) {
         // A late answer must not sign a member back in who has signed out meanwhile.
         if (!record.hasToken() || !IsLogin())
             return false;
-        ArApiProvider::Reset(record);
+        // Nor must it put that member in the place of one who has signed in since.
+        if (storedToken() == tokenBefore)
+            ArApiProvider::Reset(record);
         return true;
-    });
+    };
+    return probeLogin("强制判断登陆网络请失败==>", adopt);
 }
 
 QFuture<bool> ArService::IsLoginFail()

@@ -194,6 +194,12 @@ TEST_F(LoginTest, ALateProfileUndoesNeitherASignOutNorANewLogin)
     logIn("new");
     EXPECT_FALSE(resultOf(probed));
     EXPECT_EQ(tokenSent(), "new");
+
+    answerProfile("new");
+    const QFuture<bool> overtaken = ArService::IsLoginForce();
+    logIn("another member's");
+    EXPECT_TRUE(resultOf(overtaken));
+    EXPECT_EQ(tokenSent(), "another member's");
 }
 
 TEST_F(LoginTest, ACallUnderWayFinishesOnTheObjectItStartedWith)
