@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace orbicard {
@@ -11,6 +12,13 @@ namespace {
 
 // In the order of DeepLinkType.
 constexpr std::array kindNames{"Unknown", "Album", "Card", "Default"};
+
+/// A "%" that begins no escape stays as it is; Qt would make an arbitrary byte of it.
+QString percentDecoded(QString text)
+{
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    return QUrl::fromPercentEncoding(text.replace(strayPercent, "%25").toUtf8());
+}
 
 } // namespace
 
@@ -42,7 +50,7 @@ ProcessDeepLinkMngr::DeepLink ProcessDeepLinkMngr::ParseDeepLink(const QString& 
         const QStringList sides = piece.split('=');
         if (sides.size() != 2)
             continue;
-        const QString value = QUrl::fromPercentEncoding(sides[1].toUtf8());
+        const QString value = percentDecoded(sides[1]);
         const auto earlier =
             std::ranges::find(parsed.parameters, sides[0], &std::pair<QString, QString>::first);
         if (earlier != parsed.parameters.end())

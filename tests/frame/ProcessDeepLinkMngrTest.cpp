@@ -52,6 +52,12 @@ TEST_F(DeepLinkTest, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValue)
     EXPECT_THAT(link.parameters, ElementsAre(Pair("a", "2"), Pair("b", "青+?://")));
 }
 
+TEST_F(DeepLinkTest, APercentSignThatBeginsNoEscapeIsKept)
+{
+    EXPECT_THAT(ProcessDeepLinkMngr::ParseDeepLink("x://album?num=A%zz%41%4").parameters,
+                ElementsAre(Pair("num", "A%zzA%4")));
+}
+
 TEST_F(DeepLinkTest, ASecondIntakeNeverTakesOver)
 {
     const ProcessDeepLinkMngr& first = addIntake();
