@@ -121,6 +121,9 @@ Settings Settings::load(const QString& path)
     settings.shortLinkHost = file.address("links.shortLinkHost");
     settings.icpHost = file.address("links.icpHost");
     settings.vendorService = file.backend("vendorService", Need::Optional);
+    // Paths are appended as they are, so without the slash they would change the host's name.
+    if (const QString& url = settings.vendorService.baseUrl; !url.isEmpty() && !url.endsWith('/'))
+        file.refuse("vendorService.baseUrl", "must end in /");
     settings.aesVector = file.bytes("ciphers.aesVector", 16);
     settings.desVector = file.bytes("ciphers.desVector", 8);
 

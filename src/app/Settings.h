@@ -24,7 +24,7 @@ struct Settings {
     };
 
     Backend api;
-    /// Certificates to trust in place of the system's; empty for the system's.
+    /// A PEM file of authorities to trust besides the system's; may be empty.
     QString caFile;
 
     QString recognitionUrl;

@@ -19,7 +19,8 @@ using testing::ThrowsMessage;
 const QByteArray sound = R"({
     "api": {"baseUrl": "https://a", "appKey": "1", "appSecret": "hush", "caFile": "ca.pem"},
     "recognition": {"url": "https://r", "key": "k", "timeoutMs": 1500},
-    "links": {"shortLinkHost": "https://s"}, "platform": "android"})";
+    "links": {"shortLinkHost": "https://s"}, "platform": "android",
+    "vendorService": {"baseUrl": "https://v/"}})";
 
 class SettingsTest : public testing::Test {
 protected:
@@ -55,6 +56,7 @@ TEST_F(SettingsTest, AMistakeIsOneLineThatNamesTheFileAndTheKey)
                     {"1500", "-1", "recognition.timeoutMs"},
                     {"1500", "\"soon\"", "recognition.timeoutMs"},
                     {R"({"shortLinkHost": "https://s"})", "7", "links"},
+                    {"https://v/", "https://v", "vendorService.baseUrl"},
                     {"android", "toaster", "platform"},
                     {"1500}", "1500", "not valid JSON"},
                     {sound, "[]", "JSON object"}};
