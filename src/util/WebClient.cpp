@@ -33,9 +33,9 @@ HttpResponse WebClient::send(HttpRequest request)
 {
     required(request.url);
     request.stallTimeout = longestSilence;
-    const bool wantsRedirects = request.redirects == Redirects::Never;
+    const bool acceptsRedirectAnswer = request.redirects == Redirects::Never;
     HttpResponse response = Http::fetch(std::move(request), &m_cancelled);
-    if (!wantsRedirects || !response.errorText().isEmpty())
+    if (!acceptsRedirectAnswer || !response.errorText().isEmpty())
         raiseUnlessSucceeded(response);
     return response;
 }
