@@ -103,5 +103,19 @@ TEST_F(StartUpTest, AnUpdateThatIsNotDueIsOnlyLogged)
     EXPECT_EQ(UiRoot::current().windows().size(), 1U);
 }
 
+TEST_F(StartUpTest, AFailedUpdateCheckIsOnlyLogged)
+{
+    offer(R"({"newVersion": "2.0"})");
+    startService();
+    service->intercept([](const demo::ServedRequest& request, const auto& serve) {
+        const bool isCheck = request.path == "/api/app/checkUpdate/arApp";
+        return isCheck ? demo::Answer::failure(demo::Answer::Ok, "维护中") : serve();
+    });
+    launch();
+    awaitLogLine("维护中");
+    EXPECT_GE(loop.time(), 2s);
+    EXPECT_EQ(UiRoot::current().windows().size(), 1U);
+}
+
 } // namespace
 } // namespace orbicard

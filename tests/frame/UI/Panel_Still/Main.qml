@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    Item { objectName: "MainGroup"; visible: false }
+    Item { objectName: "AnimationBg" }
+}
