@@ -7,17 +7,18 @@ Rectangle {
     id: strip
 
     property bool open
+    property real unfolded: open ? 1 : 0
     default property alias tools: row.data
 
     // It folds towards its right end, so that the handle stays under the finger.
     x: (parent.width + row.width + handle.width + Theme.grid) / 2 - width
-    width: handle.width + (open ? row.width + Theme.grid : 0)
+    width: handle.width + unfolded * (row.width + Theme.grid)
     height: 128
     radius: 36
     color: Theme.smoke
     clip: true
 
-    Behavior on width {
+    Behavior on unfolded {
         enabled: strip.visible
         NumberAnimation { duration: Theme.quick; easing.type: Easing.OutQuad }
     }

@@ -2,7 +2,9 @@
 
 #include <QThreadPool>
 
-#ifdef __GLIBC__
+// A sanitizer brings an allocator of its own, and the C library's is then not even set up.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define ORBICARD_GLIBC_MALLOC
 #include <malloc.h>
 #endif
 
@@ -10,7 +12,7 @@ namespace orbicard {
 
 void tuneAllocator()
 {
-#ifdef __GLIBC__
+#ifdef ORBICARD_GLIBC_MALLOC
     // Left alone, every thread gets a heap of its own, and blocks the size of a picture move into
     // those heaps, where the holes that they leave are never given back.
     constexpr int heaps = 2;
@@ -22,7 +24,7 @@ void tuneAllocator()
 
 void releaseFreedMemory()
 {
-#ifdef __GLIBC__
+#ifdef ORBICARD_GLIBC_MALLOC
     QThreadPool::globalInstance()->start([] { malloc_trim(0); });
 #endif
 }

@@ -28,8 +28,7 @@ protected:
     {
         scanCard(card);
         camera->freeze();
-        // Long enough for the progress screen to come and go, and for the controls to unfold.
-        advance(1.5s);
+        advance(0.5s);
     }
 
     static TrackerObjectManager& viewer()

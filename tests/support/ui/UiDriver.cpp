@@ -49,6 +49,16 @@ private:
     Seconds m_start{};
 };
 
+/// Rows and columns place their children only just before a frame is drawn, whenever that is.
+void layOut(QQuickItem& item)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (child->isVisible())
+            layOut(*child);
+    }
+    item.ensurePolished();
+}
+
 QQuickWindow* window()
 {
     return &UiRoot::current().systemWindow();
@@ -88,9 +98,7 @@ void UiDriver::showWindow(QSize size)
 
 QPoint UiDriver::centreOf(const Widget& widget)
 {
-    // Rows and columns place their children only just before a frame is drawn.
-    for (QQuickItem* group = widget.item().parentItem(); group; group = group->parentItem())
-        group->ensurePolished();
+    layOut(*window()->contentItem());
     return widget.item().mapToScene(widget.item().boundingRect().center()).toPoint();
 }
 
