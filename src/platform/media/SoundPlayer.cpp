@@ -95,7 +95,10 @@ bool SoundPlayer::areAllPaused()
 
 void SoundPlayer::enter(State state)
 {
-    m_state = state;
+    if (std::exchange(m_state, state) == State::Stopped) {
+        m_sinceStart.start();
+        m_falseEnds = 0;
+    }
     driveBackend();
 }
 
@@ -141,7 +144,10 @@ void SoundPlayer::openBackend()
 
 void SoundPlayer::reachEnd()
 {
-    if (m_isLooping)
+    // Without a sound device, Qt's GStreamer backend now and then ends a sound as it begins.
+    constexpr int mostFalseEnds = 6;
+    const bool isFalseEnd = m_sinceStart.elapsed() < m_backend->duration() / 2;
+    if (m_isLooping || (isFalseEnd && ++m_falseEnds <= mostFalseEnds))
         driveBackend();
     else
         m_state = State::Stopped;

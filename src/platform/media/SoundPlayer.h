@@ -3,6 +3,8 @@
 #include "platform/core/Tracked.h"
 #include "platform/media/SoundClip.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 class QMediaPlayer;
@@ -53,6 +55,8 @@ private:
 
     SoundClipPtr m_clip;
     State m_state = State::Stopped;
+    QElapsedTimer m_sinceStart;
+    int m_falseEnds = 0;
     bool m_isLooping = false;
     float m_volume = 1;
     std::unique_ptr<QTemporaryFile> m_source;

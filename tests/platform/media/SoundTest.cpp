@@ -82,6 +82,20 @@ TEST_F(SoundPlayerTest, GoesOnAfterAPauseButStartsOverAfterAStop)
     EXPECT_TRUE(runUntil([&] { return player.position() > 100ms; }));
 }
 
+TEST_F(SoundPlayerTest, NoneOfManyLongSoundsEndsAsItBegins)
+{
+    const SoundClipPtr clip = SoundClip::fromBytes(silentMp3());
+    std::array<SoundPlayer, 16> players;
+    for (SoundPlayer& each : players) {
+        each.setClip(clip);
+        each.play();
+    }
+    for (const SoundPlayer& each : players) {
+        ASSERT_TRUE(runUntil([&] { return !each.isPlaying() || each.position() > 1s; }));
+        EXPECT_TRUE(each.isPlaying());
+    }
+}
+
 TEST_F(SoundPlayerTest, LoopsUntilToldNotTo)
 {
     player.setClip(SoundClip::fromBytes(silentMp3(150ms)));
