@@ -23,7 +23,14 @@ void writeCameraClip(const Exhibit& exhibit, const QImage& card, const QDir& fol
     const double seconds = place == 1 ? 15 : 10;
     const QString name =
         QString("cameras/%1-%2.mp4").arg(place, 2, 10, QChar('0')).arg(exhibit.slug);
-    writeVideo(folder.filePath(name), deskFilm(card, seconds),
+    // Closing the image viewer starts the clip anew, and a card in view would open it again at
+    // once.
+    const double start =
+        std::holds_alternative<shows::Picture>(exhibit.content) ? 1 - 3.5 / seconds : 0;
+    const Film film = [loop = deskFilm(card, seconds), start](double phase) {
+        return loop(std::fmod(phase + start, 1));
+    };
+    writeVideo(folder.filePath(name), film,
                {.seconds = seconds, .framesPerSecond = 30, .coarseness = 25});
 }
 
