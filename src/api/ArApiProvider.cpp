@@ -58,15 +58,13 @@ void ArApiProvider::Reset(const QString& appKey, const QString& appSecret)
 void ArApiProvider::Reset(const QString& appKey, const QString& appSecret,
                           const AccountInfo& accountInfo)
 {
+    // Held across both changes, so that no object is built with the new key and the old token.
+    const std::scoped_lock lock(lockObj);
     change([&] {
         _appKey = appKey;
         _appSecret = appSecret;
-        // In the same step, so that no object is built with the new key and the old token.
-        if (accountInfo.hasToken())
-            _authToken = accountInfo.authToken();
     });
-    if (accountInfo.hasToken())
-        cacheMember(accountInfo);
+    Reset(accountInfo);
 }
 
 void ArApiProvider::ResetLogin(const std::optional<AccountInfo>&)

@@ -177,5 +177,18 @@ TEST_F(AnswerTest, TheLogShowsQueriesStatusesAndFailuresButNoSecretThatIsQuotedB
                                       "code *** is wrong for ***", "STATUS CODE : 599", "odd"));
 }
 
+TEST_F(AnswerTest, AHugeErrorPageIsCutInTheLogWithoutExposingHalfAToken)
+{
+    HalvoDebug::EnableLog = true;
+    const QByteArray token = "tok-" + QByteArray(10'000, 'k');
+    ArApiProvider::Reset({.token = MemberAuthInfo{token}});
+    answer(token + QByteArray(1'000'000, 'x'), 500);
+    failureOf(api()->Account.ProfileAsync());
+
+    const QString line = logged().last();
+    EXPECT_EQ(line.left(4), "***x");
+    EXPECT_LT(line.size(), 10'000);
+}
+
 } // namespace
 } // namespace orbicard

@@ -8,6 +8,7 @@ namespace {
 
 /// Several times what a page of a thousand albums takes.
 constexpr qint64 maxAnswerBytes = 16 * 1024 * 1024;
+/// The log keeps its lines in memory, so a huge error page must not enter it whole.
 constexpr qsizetype maxLoggedCharacters = 4000;
 
 } // namespace
