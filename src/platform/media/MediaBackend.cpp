@@ -4,6 +4,12 @@
 #include <QMediaPlayer>
 
 namespace orbicard {
+namespace {
+
+// Before `main`: changing the environment can crash another thread that is reading it.
+[[maybe_unused]] const bool isSelectedAtStart = (selectMediaBackend(), true);
+
+} // namespace
 
 void selectMediaBackend()
 {
