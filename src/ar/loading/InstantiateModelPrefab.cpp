@@ -48,6 +48,17 @@ void InstantiateModelPrefab::SetAsyncAssets()
              {this, &InstantiateModelPrefab::takeAnswer});
 }
 
+void InstantiateModelPrefab::abandonLoad()
+{
+    if (m_stage == Stage::Downloading)
+        downLoad->isStop = true;
+    Timers::remove(m_poller);
+    stopRoutines();
+    isInfoLoadingPanel = false;
+    PlatformUtils::IsInfoScanitImagePanel = false;
+    endLoad();
+}
+
 void InstantiateModelPrefab::endLoad()
 {
     m_stage = Stage::Idle;
@@ -56,6 +67,8 @@ void InstantiateModelPrefab::endLoad()
 
 void InstantiateModelPrefab::takeAnswer(const Outcome<std::optional<ArCard>>& answer)
 {
+    if (m_stage != Stage::Searching)
+        return;
     if (answer.failed()) {
         GetModel();
         reportFailure(answer.errorText());

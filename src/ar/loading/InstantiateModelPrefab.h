@@ -23,6 +23,10 @@ public:
     /// Starts the search for the card.
     void SetAsyncAssets();
 
+    /// Gives up the load under way, at whatever stage: nothing of it appears or sounds later.
+    /// Content that exists already is the caller's to remove.
+    void abandonLoad();
+
     /// A search, a download that can still succeed or an instantiation is under way.
     [[nodiscard]] bool isBusy() const;
 

@@ -1,8 +1,10 @@
 #include "ar/Current.h"
 #include "ar/behaviours/PlayAnimationController.h"
+#include "ar/loading/InstantiateModelPrefab.h"
 #include "ar/viewer/TrackerObjectManager.h"
 #include "frame/PlatformUtils.h"
 #include "platform/scene/content/SoundSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Loader.h"
 #include "platform/ui/ProgressBar.h"
@@ -177,6 +179,40 @@ TEST_F(ScanScreenTest, ADownloadShowsItsNameAndCanBeCancelledAndScannedAgain)
     scan("koi");
     EXPECT_TRUE(Current::TrackerObject);
     EXPECT_TRUE(shows("ButtonRemake"));
+}
+
+TEST_F(ScanScreenTest, ContentStillOnItsWayIsGivenUpWhenTheScannerIsLeft)
+{
+    openScanner();
+    scanCard("koi");
+    hideCard();
+    tap("ButtonRemake");
+
+    // A stored bundle that is being read, and a sound that is being downloaded.
+    for (const auto& [card, cate] : {std::pair{"koi", "AR_MODEL"}, {"landscape", "IMAGE"}}) {
+        SCOPED_TRACE(card);
+        Current::ResourceCate = "";
+        showCard(card);
+        ASSERT_TRUE(awaitCard());
+        ASSERT_TRUE(runUntil([&] { return Current::ResourceCate == cate; }));
+        const auto& loader = *Current::targetComponent<InstantiateModelPrefab>();
+        ASSERT_TRUE(loader.isBusy());
+
+        // A tap would take several frames, in which the load could end.
+        Button& leave = part<Button>("ButtonMy");
+        leave.onClick().raise({leave});
+        camera->hideCard();
+        ASSERT_TRUE(runUntil([&] { return !loader.isBusy(); }));
+        advance(0.5s);
+        EXPECT_FALSE(Current::TrackerObject);
+        EXPECT_TRUE(isInFront(UIPanelType::MyPagePanel));
+        tap("ButtonScanIt");
+        advance(0.5s);
+        ASSERT_TRUE(isInFront(UIPanelType::ScanitPanel));
+    }
+
+    scanCard("landscape");
+    EXPECT_TRUE(runUntil([this] { return isInFront(UIPanelType::ScanitImagePanel); }, frameLength));
 }
 
 TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)

@@ -148,6 +148,9 @@ void ScanitPanel::foldOrUnfold()
 
 void ScanitPanel::DestoryModelPrefabs()
 {
+    // Content that is still on its way would arrive behind the next screen.
+    if (auto* loader = Current::targetComponent<InstantiateModelPrefab>())
+        loader->abandonLoad();
     DestroyModelPrefab::removeAllBelow(Current::TrackerObjectTarget);
     PlatformUtils::ModelName = "";
 }
@@ -210,8 +213,9 @@ void ScanitPanel::ShowAudioCnEn()
 void ScanitPanel::IsInfoScanitImagePanel()
 {
     Timers::remove({this, &ScanitPanel::IsInfoScanitImagePanel});
+    if (!std::exchange(PlatformUtils::IsInfoScanitImagePanel, false))
+        return;
     ArService::CameraDevice()->setEnabled(false);
-    PlatformUtils::IsInfoScanitImagePanel = false;
     ToOtherPanel(UIPanelType::ScanitImagePanel);
 }
 
