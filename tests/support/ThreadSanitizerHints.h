@@ -12,6 +12,13 @@
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
 
+/// Qt's and OpenCV's own thread pools would be reported for what they copy and free, and starting a
+/// process forks while other threads run.
+extern "C" const char* __tsan_default_options()
+{
+    return "ignore_noninstrumented_modules=1:die_after_fork=0";
+}
+
 /// Freeing the shared state of a future, a text or an exception, after a count that is kept out of
 /// sight.
 extern "C" const char* __tsan_default_suppressions()
