@@ -148,7 +148,7 @@ QStringList ImageCloudRecognizerController::cachedFiles() const
 
 void ImageCloudRecognizerController::LoadCloudTarget(const ImageTarget& target)
 {
-    const QString uid = target.uid();
+    const QString& uid = target.uid();
     const auto reportLoad = [uid](bool succeeded) {
         if (!succeeded)
             HalvoDebug::LogError("target " + uid + " load failed");

@@ -11,7 +11,7 @@ std::optional<AssetConfig> AssetConfig::parse(const QByteArray& json)
     const QJsonDocument document = QJsonDocument::fromJson(json);
     bool isValid = document.isObject();
     const auto field = [&](const QJsonValue& object, QStringView key, QJsonValue::Type type) {
-        const QJsonValue value = object[key];
+        QJsonValue value = object[key];
         isValid &= value.type() == type || value.isUndefined() || value.isNull();
         return value;
     };

@@ -67,7 +67,7 @@ std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key
     if (auto known = cache[key].lock())
         return known;
     std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-    const auto made = std::make_shared<T>();
+    auto made = std::make_shared<T>();
     fill(*made, source...);
     cache[key] = made;
     return made;

@@ -105,7 +105,7 @@ QString UiPackages::fileOf(const QString& url, Kind kind) const
     if (!isAddress(url) || names.size() != 2 || !isLoaded(names[0]))
         return {};
     for (const QString& ending : endingsOf(kind)) {
-        if (const QString file = m_folders[names[0]] + names[1] + ending; QFile::exists(file)) {
+        if (QString file = m_folders[names[0]] + names[1] + ending; QFile::exists(file)) {
             if (kind == Kind::Picture)
                 m_pictureFiles.insert(url, file);
             return file;

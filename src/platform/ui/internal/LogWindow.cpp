@@ -22,7 +22,7 @@ Widget& createView(UiPackages& packages, QQuickItem& layer)
 
 QString markupOf(const Log::Line& line)
 {
-    const QString text = line.text.left(longestLine);
+    QString text = line.text.left(longestLine);
     if (line.level == Log::Level::Info)
         return text;
     return QString("[color=%1]%2[/color]")

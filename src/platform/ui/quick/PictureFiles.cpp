@@ -24,7 +24,7 @@ QImage readPictureFile(const QString& file, QSize pixels)
     QImageReader reader(file);
     if (isDrawing)
         reader.setScaledSize(reader.size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         qWarning("Cannot read %s: %s", qUtf8Printable(file), qUtf8Printable(reader.errorString()));
     recent.insert(key, new QImage(image), image.sizeInBytes());

@@ -36,7 +36,7 @@ struct DeviceFeed::Capture {
     QMediaCaptureSession session;
 };
 
-DeviceFeed::DeviceFeed(QCameraDevice device) : m_device(std::move(device)) {}
+DeviceFeed::DeviceFeed(const QCameraDevice& device) : m_device(device) {}
 
 DeviceFeed::~DeviceFeed() = default;
 

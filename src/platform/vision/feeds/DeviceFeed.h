@@ -9,7 +9,7 @@ namespace orbicard {
 /// One of the machine's own cameras. Opening it asks for the user's permission.
 class DeviceFeed : public CameraFeed {
 public:
-    explicit DeviceFeed(QCameraDevice device);
+    explicit DeviceFeed(const QCameraDevice& device);
     ~DeviceFeed() override;
 
     void open() override;

@@ -118,6 +118,7 @@ double isolation(const std::vector<Measurement>& measurements, const Homography&
     double worst = 0;
     for (const int axis : {0, 1}) {
         std::vector<double> places;
+        places.reserve(agreeing.size());
         for (const Correspondence& point : agreeing)
             places.push_back(point.onCard[axis]);
         std::ranges::sort(places);
