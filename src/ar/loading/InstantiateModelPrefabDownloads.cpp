@@ -11,7 +11,8 @@ namespace orbicard {
 namespace {
 
 /// Whoever lowered the phone while waiting still gets to see what they waited for, even if the
-/// card would not let it leave.
+/// card would not let it leave. Called before the content is made, whose routine may reach the
+/// point where it reads the flight at once, when its file is read quickly.
 void flyInIfCardIsLost()
 {
     FollowCameraController* flight = FollowCameraController::inScene();
@@ -72,8 +73,8 @@ void InstantiateModelPrefab::AssetBundleProgressBar()
 {
     if (pollDownload()) {
         HalvoDebug::Log("下载完成后如果在卡上就加载");
-        instantiate(GetModelBundle(getPath + assetBunldeName));
         flyInIfCardIsLost();
+        instantiate(GetModelBundle(getPath + assetBunldeName));
     }
 }
 
@@ -98,8 +99,8 @@ void InstantiateModelPrefab::AssetTransparencyVideoProgressBar()
 void InstantiateModelPrefab::AssetVideoProgressBar()
 {
     if (pollDownload()) {
-        instantiate(GetVideo());
         flyInIfCardIsLost();
+        instantiate(GetVideo());
     }
 }
 
