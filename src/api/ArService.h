@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Outcome.h"
+#include "platform/core/Workers.h"
 
 #include <QFuture>
-#include <QThreadPool>
 
 namespace orbicard {
 
@@ -32,7 +32,7 @@ public:
                            std::type_identity_t<std::function<void(const T&)>> callback)
     {
         whenDone(task, [callback](const Outcome<T>& outcome) {
-            QThreadPool::globalInstance()->start([callback, outcome] {
+            Workers::start([callback, outcome] {
                 if (outcome.failed())
                     logRequestFailure(outcome.errorText());
                 else if (callback)

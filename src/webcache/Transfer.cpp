@@ -1,11 +1,10 @@
 #include "webcache/Transfer.h"
 
+#include "platform/core/Workers.h"
 #include "platform/net/HttpTransfer.h"
 #include "webcache/CacherSettings.h"
 #include "webcache/Pictures.h"
 #include "webcache/Utils.h"
-
-#include <QThreadPool>
 
 #include <atomic>
 
@@ -70,7 +69,7 @@ void Transfer::send(std::chrono::seconds timeout)
     const auto handOn = [outcome = m_outcome](const HttpResponse& response) {
         outcome->response = response;
         if (outcome->needsDecoding())
-            QThreadPool::globalInstance()->start([outcome] { outcome->decode(); });
+            Workers::start([outcome] { outcome->decode(); });
         else
             outcome->isDone = true;
     };

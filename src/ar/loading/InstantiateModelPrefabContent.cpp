@@ -6,6 +6,7 @@
 #include "ar/viewer/FollowCameraController.h"
 #include "frame/HalvoDebug.h"
 #include "frame/PlatformUtils.h"
+#include "platform/core/Workers.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/content/SoundSource.h"
 #include "platform/vision/CardAnchor.h"
@@ -26,8 +27,7 @@ SceneObject& makeContent(const Bundle& bundle, SceneObject& target)
 
 QFuture<SoundClipPtr> readSound(const QString& path)
 {
-    return QtFuture::makeReadyFuture().then(QtFuture::Launch::Async,
-                                            [path] { return SoundClip::fromFile(path); });
+    return Workers::run([path] { return SoundClip::fromFile(path); });
 }
 
 /// Gives the content the sound at `path`, if there is such a file, without playing it.

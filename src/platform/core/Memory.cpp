@@ -1,6 +1,6 @@
 #include "platform/core/Memory.h"
 
-#include <QThreadPool>
+#include "platform/core/Workers.h"
 
 // A sanitizer brings an allocator of its own, and the C library's is then not even set up.
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
@@ -25,7 +25,7 @@ void tuneAllocator()
 void releaseFreedMemory()
 {
 #ifdef ORBICARD_GLIBC_MALLOC
-    QThreadPool::globalInstance()->start([] { malloc_trim(0); });
+    Workers::start([] { malloc_trim(0); });
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
+#include "platform/core/Workers.h"
 #include "platform/media/FrameConversion.h"
 #include "platform/media/FrameSink.h"
 #include "platform/media/MediaBackend.h"
@@ -9,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace orbicard {
@@ -103,7 +103,7 @@ void VideoPlayer::convertNewest()
     m_playback->isConverting = true;
     const Callback<const QImage&> deliver(m_playback.get(),
                                           [this](const QImage& image) { show(image); });
-    QThreadPool::globalInstance()->start(
+    Workers::start(
         [frame, deliver] { postToMain([deliver, image = toRgbImage(frame)] { deliver(image); }); });
 }
 

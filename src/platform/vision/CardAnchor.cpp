@@ -2,10 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Mailbox.h"
+#include "platform/core/Workers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/vision/ImageTracker.h"
-
-#include <QThreadPool>
 
 namespace orbicard {
 namespace {
@@ -40,7 +39,7 @@ void CardAnchor::attachTo(ImageTracker& tracker)
     if (m_given || tracker.mode() == ImageTracker::Mode::Synchronous)
         load();
     else
-        QThreadPool::globalInstance()->start(load);
+        Workers::start(load);
 }
 
 void CardAnchor::finishLoading(const std::optional<ImageTarget>& target)

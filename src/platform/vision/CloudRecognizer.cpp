@@ -2,6 +2,7 @@
 
 #include "platform/core/Outcome.h"
 #include "platform/core/Timers.h"
+#include "platform/core/Workers.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/vision/CameraSource.h"
 
@@ -11,7 +12,7 @@ namespace {
 template <class Work>
 auto inBackground(Work work)
 {
-    return QtFuture::makeReadyFuture().then(QtFuture::Launch::Async, std::move(work));
+    return Workers::run(std::move(work));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/Loader.h"
 #include "platform/ui/ProgressBar.h"
+#include "support/PoolBlock.h"
 #include "support/SpaceMatchers.h"
 #include "support/app/ScreenFixture.h"
 
@@ -192,8 +193,13 @@ TEST_F(ScanScreenTest, ContentStillOnItsWayIsGivenUpWhenTheScannerIsLeft)
     for (const auto& [card, cate] : {std::pair{"koi", "AR_MODEL"}, {"landscape", "IMAGE"}}) {
         SCOPED_TRACE(card);
         Current::ResourceCate = "";
+        holdAnswers("/api/ar/search");
         showCard(card);
         ASSERT_TRUE(awaitCard());
+        ASSERT_TRUE(awaitHeldAnswer());
+        // The pool reads the bundle and the sound, which would otherwise be done in a frame.
+        PoolBlock pool;
+        answerNormally();
         ASSERT_TRUE(runUntil([&] { return Current::ResourceCate == cate; }));
         const auto& loader = *Current::targetComponent<InstantiateModelPrefab>();
         ASSERT_TRUE(loader.isBusy());
@@ -203,6 +209,7 @@ TEST_F(ScanScreenTest, ContentStillOnItsWayIsGivenUpWhenTheScannerIsLeft)
         leave.onClick().raise({leave});
         camera->hideCard();
         ASSERT_TRUE(runUntil([&] { return !loader.isBusy(); }));
+        pool.release();
         advance(0.5s);
         EXPECT_FALSE(Current::TrackerObject);
         EXPECT_TRUE(isInFront(UIPanelType::MyPagePanel));

@@ -1,6 +1,7 @@
 #include "platform/scene/bundle/Bundle.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Workers.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/bundle/Instantiation.h"
 #include "platform/scene/bundle/PlainModel.h"
@@ -8,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QPromise>
-#include <QThreadPool>
 
 namespace orbicard {
 namespace {
@@ -35,7 +35,7 @@ QFuture<Bundle> Bundle::load(const QString& path)
     const auto promise = std::make_shared<QPromise<Bundle>>();
     promise->start();
     QFuture<Bundle> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, path] {
+    Workers::start([promise, path] {
         try {
             promise->addResult(parse(readFile(path)));
         } catch (...) {
