@@ -86,8 +86,10 @@ TEST_F(PreviewTest, WithoutAUsableCardNothingIsWrittenAndTheControlsDoNothing)
 {
     for (const std::string card : {"null", R"({"resource": {"name": "../evil", "key": "x"}})"}) {
         replaceAnswers("/api/ar/search", card);
+        const int searches = requestsTo("/api/ar/search");
         tap("ButtonVR");
-        deliverHeldAnswers();
+        ASSERT_TRUE(runUntil([&] { return requestsTo("/api/ar/search") > searches; }));
+        awaitAnswers();
         for (const QString control : {"ButtonAutoRotation", "ButtonAudiosPlay"})
             tap(control);
         EXPECT_FALSE(shows("GroupDownImage"));

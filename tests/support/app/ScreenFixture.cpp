@@ -125,6 +125,11 @@ void ScreenFixture::deliverHeldAnswers()
 {
     answerNormally();
     ASSERT_TRUE(runUntil([this] { return m_gate->waiting == 0; }));
+    awaitAnswers();
+}
+
+void ScreenFixture::awaitAnswers()
+{
     // An answer that the app drops leaves no trace to wait for, but later round trips overtake it.
     for (int i = 0; i < 10; ++i) {
         const auto call = ArApiProvider::Instance()->App.reviewVersion();

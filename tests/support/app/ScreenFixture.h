@@ -49,6 +49,9 @@ protected:
     /// Lets the held answers go, and gives the app every chance to act on them.
     void deliverHeldAnswers();
 
+    /// Gives the app every chance to act on the answers it is waiting for, without changing them.
+    void awaitAnswers();
+
     [[nodiscard]] int requestsTo(const std::string& pathPart) const;
 
 private:
