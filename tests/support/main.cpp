@@ -20,6 +20,7 @@ extern "C" int dlclose(void*)
 
 int main(int argc, char** argv)
 {
+    passSanitizerOptionsOn();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
