@@ -24,4 +24,17 @@ std::unique_ptr<QMediaPlayer> makeMediaPlayer()
     return player;
 }
 
+void FalseEndGuard::start()
+{
+    m_sinceStart.start();
+    m_falseEnds = 0;
+}
+
+bool FalseEndGuard::isFalseEnd(std::chrono::milliseconds length)
+{
+    // Less than half of the file can have played since it started.
+    const bool isEarly = m_sinceStart.isValid() && m_sinceStart.elapsed() < length.count() / 2;
+    return isEarly && ++m_falseEnds <= mostFalseEnds;
+}
+
 } // namespace orbicard
