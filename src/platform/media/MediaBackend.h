@@ -10,7 +10,9 @@ class QMediaPlayer;
 namespace orbicard {
 
 /// Makes Qt Multimedia use GStreamer, because its FFmpeg backend crashes on a machine without a
-/// sound device. Call it before the first use of any Qt Multimedia class; it is cheap.
+/// sound device. Every program that plays sound or video or opens a camera calls it first thing in
+/// `main`, before any thread starts: changing the environment can crash a thread that is reading
+/// it.
 void selectMediaBackend();
 
 /// A Qt player with a sound output of its own. The first one starts GStreamer, which is slow, so
