@@ -9,6 +9,7 @@
 #include "frame/BasePanel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Memory.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/scene/content/MeshView.h"
 #include "platform/vision/CameraSource.h"
 #include "support/demo/DemoSite.h"
@@ -150,6 +151,7 @@ BENCHMARK_CAPTURE(swappingCards, everyKind,
 
 int main(int argc, char** argv)
 {
+    orbicard::selectMediaBackend();
     orbicard::tuneAllocator();
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);

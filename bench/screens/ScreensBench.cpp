@@ -10,6 +10,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Memory.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/ui/List.h"
 #include "support/demo/DemoSite.h"
@@ -192,6 +193,7 @@ BENCHMARK(scanningWithAModel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSe
 
 int main(int argc, char** argv)
 {
+    orbicard::selectMediaBackend();
     orbicard::tuneAllocator();
     benchmark::Initialize(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -4,6 +4,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Memory.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/media/MediaBackend.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    orbicard::selectMediaBackend();
     orbicard::tuneAllocator();
     try {
         return orbicard::run(argc, argv);

@@ -19,6 +19,16 @@ extern "C" const char* __tsan_default_options()
     return "ignore_noninstrumented_modules=1:die_after_fork=0";
 }
 
+/// Programs that the tests start, such as the demo service, are built with the sanitizer too but
+/// have no such defaults of their own; they get the same options through the environment.
+inline void passSanitizerOptionsOn()
+{
+    QByteArray options = __tsan_default_options();
+    if (const QByteArray given = qgetenv("TSAN_OPTIONS"); !given.isEmpty())
+        options += ':' + given;
+    qputenv("TSAN_OPTIONS", options);
+}
+
 /// Freeing the shared state of a future, a text or an exception, after a count that is kept out of
 /// sight.
 extern "C" const char* __tsan_default_suppressions()
@@ -50,21 +60,41 @@ void QFutureInterfaceBase::waitForFinished()
     callQtsOwn("_ZN20QFutureInterfaceBase15waitForFinishedEv", this);
 }
 
-// Likewise, whatever happened before work was handed to a thread pool is visible to that work.
-void QThreadPool::start(std::function<void()> work, int priority)
+// Likewise, whatever happened before work was handed to a thread pool is visible to that work. This
+// takes the place of Qt's own entry for runnables, which is also how an asynchronous continuation
+// of a future, or a task of Qt Concurrent, reaches the pool. The pool is handed a wrapper, which
+// `tryTake` would not find; neither the app nor the Qt libraries that it links take work back.
+void QThreadPool::start(QRunnable* work, int priority)
 {
-    struct Job : QRunnable {
+    struct Handover : QRunnable {
+        explicit Handover(QRunnable* work) : work(work), ownsWork(work->autoDelete()) {}
+        ~Handover() override
+        {
+            if (ownsWork)
+                delete work;
+        }
         void run() override
         {
             __tsan_acquire(this);
-            work();
+            work->run();
         }
-        std::function<void()> work;
+        QRunnable* work;
+        bool ownsWork;
     };
-    auto* job = new Job;
-    job->work = std::move(work);
-    __tsan_release(job);
-    start(job, priority);
+    auto* handover = new Handover(work);
+    __tsan_release(handover);
+    using Start = void (*)(QThreadPool*, QRunnable*, int);
+    reinterpret_cast<Start>(dlsym(RTLD_NEXT, "_ZN11QThreadPool5startEP9QRunnablei"))(this, handover,
+                                                                                     priority);
 }
+
+void QThreadPool::start(std::function<void()> work, int priority)
+{
+    start(QRunnable::create(std::move(work)), priority);
+}
+
+#else
+
+inline void passSanitizerOptionsOn() {}
 
 #endif

@@ -1,3 +1,4 @@
+#include "platform/media/MediaBackend.h"
 #include "support/ThreadSanitizerHints.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,9 @@ extern "C" int dlclose(void*)
 
 int main(int argc, char** argv)
 {
+    // The environment is settled before any thread starts.
+    orbicard::selectMediaBackend();
+    passSanitizerOptionsOn();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);

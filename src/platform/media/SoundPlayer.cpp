@@ -95,10 +95,8 @@ bool SoundPlayer::areAllPaused()
 
 void SoundPlayer::enter(State state)
 {
-    if (std::exchange(m_state, state) == State::Stopped) {
-        m_sinceStart.start();
-        m_falseEnds = 0;
-    }
+    if (std::exchange(m_state, state) == State::Stopped)
+        m_endGuard.start();
     driveBackend();
 }
 
@@ -144,10 +142,7 @@ void SoundPlayer::openBackend()
 
 void SoundPlayer::reachEnd()
 {
-    // Without a sound device, Qt's GStreamer backend now and then ends a sound as it begins.
-    constexpr int mostFalseEnds = 6;
-    const bool isFalseEnd = m_sinceStart.elapsed() < m_backend->duration() / 2;
-    if (m_isLooping || (isFalseEnd && ++m_falseEnds <= mostFalseEnds))
+    if (m_isLooping || m_endGuard.isFalseEnd(std::chrono::milliseconds(m_backend->duration())))
         driveBackend();
     else
         m_state = State::Stopped;

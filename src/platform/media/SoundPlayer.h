@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/core/Tracked.h"
+#include "platform/media/MediaBackend.h"
 #include "platform/media/SoundClip.h"
-
-#include <QElapsedTimer>
 
 #include <memory>
 
@@ -55,8 +54,7 @@ private:
 
     SoundClipPtr m_clip;
     State m_state = State::Stopped;
-    QElapsedTimer m_sinceStart;
-    int m_falseEnds = 0;
+    FalseEndGuard m_endGuard;
     bool m_isLooping = false;
     float m_volume = 1;
     std::unique_ptr<QTemporaryFile> m_source;

@@ -28,6 +28,9 @@ struct VideoPlayer::Playback : Tracked {
     QObject listener;
     bool isConverting = false;
     bool hasFailed = false;
+    FalseEndGuard endGuard;
+    /// Paused part of the way through, rather than at the beginning.
+    bool isHeld = false;
 };
 
 VideoPlayer::VideoPlayer() = default;
@@ -53,20 +56,26 @@ void VideoPlayer::play()
     if (m_isPlaying || !open())
         return;
     m_isPlaying = true;
+    if (!std::exchange(m_playback->isHeld, false))
+        m_playback->endGuard.start();
     m_playback->backend->play();
 }
 
 void VideoPlayer::pause()
 {
-    if (std::exchange(m_isPlaying, false))
-        m_playback->backend->pause();
+    if (!std::exchange(m_isPlaying, false))
+        return;
+    m_playback->isHeld = true;
+    m_playback->backend->pause();
 }
 
 void VideoPlayer::stop()
 {
     m_isPlaying = false;
-    if (m_playback && m_playback->backend)
+    if (m_playback && m_playback->backend) {
+        m_playback->isHeld = false;
         m_playback->backend->stop();
+    }
 }
 
 bool VideoPlayer::open()
@@ -129,12 +138,19 @@ void VideoPlayer::followStatus()
         fail("it has no pictures");
         backend.stop();
     } else if (backend.mediaStatus() == QMediaPlayer::EndOfMedia) {
+        if (m_isPlaying &&
+            m_playback->endGuard.isFalseEnd(std::chrono::milliseconds(backend.duration()))) {
+            backend.play();
+            return;
+        }
         convertNewest();
         if (!isPrepared() && !m_playback->isConverting)
             fail("none of its pictures can be decoded");
         m_isPlaying = m_isPlaying && m_isLooping;
-        if (m_isPlaying)
+        if (m_isPlaying) {
+            m_playback->endGuard.start();
             backend.play();
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/vision/CameraFeed.h"
 
 #include "platform/core/Log.h"
-#include "platform/media/MediaBackend.h"
 #include "platform/vision/feeds/DeviceFeed.h"
 #include "platform/vision/feeds/FolderFeed.h"
 #include "platform/vision/feeds/VideoFeed.h"
@@ -26,7 +25,6 @@ bool isNamedBy(const QCameraDevice& device, const QString& source)
 /// Cards are scanned with the back camera, so that comes first.
 QList<QCameraDevice> devicesNamedBy(const QString& source)
 {
-    selectMediaBackend();
     QList<QCameraDevice> devices = QMediaDevices::videoInputs();
     devices.removeIf([&](const QCameraDevice& device) { return !isNamedBy(device, source); });
     std::ranges::stable_sort(devices, {}, [](const QCameraDevice& device) {

@@ -125,7 +125,7 @@ TEST_F(DemoServiceTest, TheProgramWritesSettingsPrintsCodesAndEndsOnASignal)
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(patienceMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
 }
 
 TEST_F(DemoServiceTest, TheProgramStopsOnABrokenCatalogue)

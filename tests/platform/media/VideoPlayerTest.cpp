@@ -5,6 +5,8 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+
 namespace orbicard {
 namespace {
 
@@ -79,6 +81,24 @@ TEST_F(VideoPlayerTest, Loops)
     for (const QColor corner : {Qt::white, Qt::red, Qt::white, Qt::red})
         ASSERT_TRUE(comesToShow(corner));
     EXPECT_TRUE(player.isPlaying());
+}
+
+TEST_F(VideoPlayerTest, NoneOfManyLongVideosEndsAsItBegins)
+{
+    const QString path = folder.filePath("long.mp4");
+    ASSERT_TRUE(Files::writeAtomically(path, mp4Of({quadrants({64, 48})}, 60s)));
+    std::array<VideoPlayer, 12> players;
+    int failures = 0;
+    for (VideoPlayer& each : players) {
+        each.failed.add([&failures] { ++failures; });
+        each.setPath(path);
+        each.play();
+    }
+    for (const VideoPlayer& each : players) {
+        ASSERT_TRUE(runUntil([&] { return !each.isPlaying() || each.isPrepared(); }));
+        EXPECT_TRUE(each.isPlaying());
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(VideoPlayerTest, ReportsAFileThatIsNoWholeVideo)

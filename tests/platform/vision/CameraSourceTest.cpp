@@ -1,9 +1,9 @@
 #include "VisionFixture.h"
 #include "platform/core/Files.h"
 #include "platform/vision/feeds/DeviceFeed.h"
+#include "support/Program.h"
 #include "support/device/TestDevice.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace orbicard {
@@ -126,9 +126,10 @@ TEST_F(CameraSourceTest, AFolderPlaysInNameOrderThirtyFramesASecondAndLoops)
 TEST_F(CameraSourceTest, AVideoPlaysAndLoops)
 {
     const QString clip = folder.filePath("black then white.mp4");
-    ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
-                                           "color=black:s=96x64:d=0.6,negate=enable='gte(t,0.3)'",
-                                           "-pix_fmt", "yuv420p", clip}),
+    ASSERT_EQ(runProgram("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                                    "color=black:s=96x64:d=0.6,negate=enable='gte(t,0.3)'",
+                                    "-pix_fmt", "yuv420p", clip})
+                  .exitCode,
               0);
     switchOn(findCameras({clip}));
     for (int round = 0; round < 3; ++round) {

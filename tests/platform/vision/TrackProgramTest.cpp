@@ -1,9 +1,9 @@
 #include "platform/core/Files.h"
 #include "support/Printers.h"
+#include "support/Program.h"
 #include "support/vision/CardArt.h"
 #include "support/vision/Studio.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -22,13 +22,11 @@ TEST(TrackProgramTest, PrintsALineForEachFrameAndSkipsWhatIsNoPicture)
     ASSERT_TRUE(Files::writeAtomically(frames.filePath("b.png"), "not a picture"));
     ASSERT_TRUE(studio.photograph(cardArt(1), place).save(frames.filePath("c.png")));
 
-    QProcess program;
-    program.start(TRACK_PROGRAM,
-                  {"--targets", targets.path(), "--frames", frames.path(), "--fov", "45"});
-    ASSERT_TRUE(program.waitForFinished(-1));
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr("blank.png"));
-    const QByteArray output = program.readAllStandardOutput();
+    const ProgramRun program = runProgram(
+        TRACK_PROGRAM, {"--targets", targets.path(), "--frames", frames.path(), "--fov", "45"});
+    EXPECT_EQ(program.exitCode, 0);
+    EXPECT_THAT(program.errors.toStdString(), testing::HasSubstr("blank.png"));
+    const QByteArray& output = program.output;
     ASSERT_THAT(output.toStdString(),
                 testing::MatchesRegex("0 - [0-9.]+\n1 vase.v2( [0-9.]+){9}\n"));
 
@@ -43,9 +41,10 @@ TEST(TrackProgramTest, PrintsALineForEachFrameAndSkipsWhatIsNoPicture)
 
 TEST(TrackProgramTest, RefusesMissingFoldersAndImpossibleAngles)
 {
-    EXPECT_EQ(QProcess::execute(TRACK_PROGRAM, {"--targets", "."}), 2);
+    EXPECT_EQ(runProgram(TRACK_PROGRAM, {"--targets", "."}).exitCode, 2);
     EXPECT_EQ(
-        QProcess::execute(TRACK_PROGRAM, {"--targets", ".", "--frames", ".", "--fov", "wide"}), 2);
+        runProgram(TRACK_PROGRAM, {"--targets", ".", "--frames", ".", "--fov", "wide"}).exitCode,
+        2);
 }
 
 } // namespace

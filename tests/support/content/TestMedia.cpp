@@ -1,9 +1,9 @@
 #include "support/content/TestMedia.h"
 
 #include "platform/core/Files.h"
+#include "support/Program.h"
 
 #include <QDataStream>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace orbicard {
@@ -38,10 +38,10 @@ QByteArray mp4Of(const QList<QImage>& pictures, Seconds each)
     for (qsizetype i = 0; i < pictures.size(); ++i)
         pictures[i].save(folder.filePath(QString("%1.png").arg(i)));
     const QString video = folder.filePath("video.mp4");
-    QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-framerate",
-                                 QString::number(1 / each.count()), "-i", folder.filePath("%d.png"),
-                                 "-vf", "fps=10", "-pix_fmt", "yuv420p", "-colorspace", "smpte170m",
-                                 "-preset", "ultrafast", "-movflags", "+faststart", video});
+    (void)runProgram("ffmpeg", {"-v", "error", "-nostdin", "-framerate",
+                                QString::number(1 / each.count()), "-i", folder.filePath("%d.png"),
+                                "-vf", "fps=10", "-pix_fmt", "yuv420p", "-colorspace", "smpte170m",
+                                "-preset", "ultrafast", "-movflags", "+faststart", video});
     return Files::read(video).value();
 }
 

@@ -1,6 +1,5 @@
 #include "platform/vision/feeds/VideoFeed.h"
 
-#include "platform/media/MediaBackend.h"
 #include "platform/vision/feeds/SinkFrame.h"
 
 #include <QFileInfo>
@@ -22,7 +21,6 @@ VideoFeed::~VideoFeed() = default;
 
 void VideoFeed::open()
 {
-    selectMediaBackend();
     m_playback = std::make_unique<Playback>();
     m_playback->player.setVideoSink(m_playback->sink.input());
     m_playback->player.setSource(QUrl::fromLocalFile(QFileInfo(m_path).absoluteFilePath()));
