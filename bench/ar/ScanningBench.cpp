@@ -7,9 +7,6 @@
 #include "app/Settings.h"
 #include "ar/Current.h"
 #include "frame/BasePanel.h"
-#include "platform/core/Log.h"
-#include "platform/core/Memory.h"
-#include "platform/media/MediaBackend.h"
 #include "platform/scene/content/MeshView.h"
 #include "platform/vision/CameraSource.h"
 #include "support/demo/DemoSite.h"
@@ -148,13 +145,3 @@ BENCHMARK_CAPTURE(swappingCards, everyKind,
 
 } // namespace
 } // namespace orbicard
-
-int main(int argc, char** argv)
-{
-    orbicard::selectMediaBackend();
-    orbicard::tuneAllocator();
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication application(argc, argv);
-    orbicard::Log::setEcho(false);
-    benchmark::RunSpecifiedBenchmarks();
-}

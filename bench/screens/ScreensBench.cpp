@@ -8,15 +8,11 @@
 #include "ar/recognition/ImageCloudRecognizerController.h"
 #include "frame/BasePanel.h"
 #include "platform/core/Files.h"
-#include "platform/core/Log.h"
-#include "platform/core/Memory.h"
-#include "platform/media/MediaBackend.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/ui/List.h"
 #include "support/demo/DemoSite.h"
 #include "support/device/TestDevice.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -190,13 +186,3 @@ BENCHMARK(scanningWithAModel)->Iterations(1)->UseRealTime()->Unit(benchmark::kSe
 
 } // namespace
 } // namespace orbicard
-
-int main(int argc, char** argv)
-{
-    orbicard::selectMediaBackend();
-    orbicard::tuneAllocator();
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication application(argc, argv);
-    orbicard::Log::setEcho(false);
-    benchmark::RunSpecifiedBenchmarks();
-}
