@@ -5,6 +5,7 @@
 #include "platform/ui/List.h"
 #include "support/app/ScreenFixture.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -30,7 +31,17 @@ auto anyOf(QRandomGenerator& random, const Range& choices)
     return *std::next(std::begin(choices), random.bounded(static_cast<int>(std::size(choices))));
 }
 
-/// Delays an answer, and so reorders it; or cuts, garbles or refuses it.
+/// Reads the part of a file that an answer would send into its body, so that it can be spoiled.
+void holdInMemory(Answer& answer)
+{
+    QFile file(answer.file->path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(answer.file->offset))
+        return;
+    answer.body = file.read(answer.file->length).toStdString();
+    answer.file.reset();
+}
+
+/// Delays an answer, and so reorders it; or cuts, garbles or refuses it, a file as well as data.
 Answer spoil(Answer answer, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -47,9 +58,13 @@ Answer spoil(Answer answer, quint32 seed)
         };
         break;
     case 4:
+        if (answer.file)
+            holdInMemory(answer);
         answer.body.resize(answer.body.size() / 2);
         break;
     case 5:
+        if (answer.file)
+            holdInMemory(answer);
         for (int i = 0; i < 4 && !answer.body.empty(); ++i)
             answer.body[random.bounded(quint32(answer.body.size()))] = anyOf(random, "0a\"/}\xff");
         break;
@@ -160,11 +175,22 @@ protected:
             answerNormally();
             logIn();
             misbehave();
-        } else if (dice < 82 && camera->isOpen()) {
+        } else if (dice < 81) {
+            restart();
+        } else if (dice < 83 && camera->isOpen()) {
             changeCard();
         } else {
             jump(anyOf(random, std::array<Seconds, 6>{0.1s, 0.4s, 0.4s, 1s, 2.5s, 600s}));
         }
+    }
+
+    /// Quits wherever the user is, with whatever is on its way, and starts again on the same data.
+    void restart()
+    {
+        quit();
+        launch();
+        user.showWindow(windowSize);
+        misbehave();
     }
 
     /// Takes whichever way out the window in front offers, as often as it takes.
