@@ -187,6 +187,7 @@ protected:
     /// Quits wherever the user is, with whatever is on its way, and starts again on the same data.
     void restart()
     {
+        visited += screensBegun();
         quit();
         launch();
         user.showWindow(windowSize);
@@ -216,6 +217,13 @@ protected:
         }
     }
 
+    [[nodiscard]] QStringList screensBegun()
+    {
+        return device->analytics().calls.filter("begin ").replaceInStrings("begin ", "");
+    }
+
+    /// The screens seen before the latest restart.
+    QStringList visited;
     QRandomGenerator random{static_cast<quint32>(setting("ORBICARD_RANDOM_SEED", 1))};
 };
 
@@ -246,9 +254,9 @@ TEST_F(RandomUseTest, NothingBreaksAndTheUserCanAlwaysGetHomeAndScanAgain)
         service->clearRequests();
     }
 
-    QStringList visited = device->analytics().calls.filter("begin ");
+    visited += screensBegun();
     visited.removeDuplicates();
-    std::cout << "Visited: " << visited.join(", ").remove("begin ").toStdString() << '\n';
+    std::cout << "Visited: " << visited.join(", ").toStdString() << '\n';
 
     tap("ButtonScanIt");
     hideCard();
