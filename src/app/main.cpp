@@ -6,7 +6,9 @@
 #include "platform/device/DesktopDevice.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <iostream>
 
@@ -56,6 +58,10 @@ int run(int argc, char** argv)
                            .platform = settings.value_or(Settings()).platform});
     if (!device)
         return EXIT_SUCCESS;
+
+    // Nothing needs the machine's fonts until the catalogue is built, and reading them takes some
+    // milliseconds: they are read while the window is made.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
 
     const OrbicardApp app(settings ? *settings : Settings::load(defaultFile),
                           [&given] { return findCameras(given.cameras); });
