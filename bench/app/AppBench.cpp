@@ -5,6 +5,7 @@
 #include "support/demo/DemoSite.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -81,20 +82,37 @@ private:
     QProcess m_process;
 };
 
+/// The clip that is filmed in front of the first card of the demo content.
+constexpr auto clip = DEMO_CONTENT "/cameras/01-vase.mp4";
+
+/// The frames of `clip` as a folder of pictures. A camera hands over one frame at a time from a few
+/// buffers of its own, and so does a folder; a video file brings a decoder that keeps dozens of
+/// frames in flight, some for each of the machine's cores.
+QString picturesOfClip(const QString& folder)
+{
+    if (!QDir().mkpath(folder) ||
+        QProcess::execute("ffmpeg", {"-v", "error", "-nostdin", "-i", clip, "-q:v", "2",
+                                     folder + "/%04d.jpg"}) != 0)
+        qFatal("The camera's clip could not be split into pictures.");
+    return folder;
+}
+
 /// The demo service, and the arguments that start the app against it.
 struct Backend {
-    Backend()
+    enum class Camera { Clip, Pictures };
+
+    explicit Backend(Camera camera = Camera::Clip)
     {
         auto options = site.options();
         options.contentFolder = DEMO_CONTENT;
         site.write("settings.json", service.emplace(options).settings().toJson());
+        arguments << "--camera"
+                  << (camera == Camera::Clip ? clip : picturesOfClip(site.path("camera")));
     }
 
     demo::DemoSite site;
     std::optional<demo::DemoService> service;
-    QStringList arguments{"--config",   site.path("settings.json"),
-                          "--data-dir", site.path("data"),
-                          "--camera",   DEMO_CONTENT "/cameras/01-vase.mp4"};
+    QStringList arguments{"--config", site.path("settings.json"), "--data-dir", site.path("data")};
 };
 
 /// Waits for the dark green of the first album's cover, or of the bare window.
@@ -135,18 +153,31 @@ void launch(benchmark::State& state)
     state.counters["times_bare"] = median(app) / median(bare);
 }
 
+/// What a bare window with an empty 3D view holds in memory once it has been drawn.
+double bareMegabytes()
+{
+    const Program window("bare_window", {"3d"});
+    awaitDrawn();
+    std::this_thread::sleep_for(1s);
+    return window.residentMegabytes();
+}
+
+/// Opens the scanner from the drawn catalogue and holds the camera on the card until its content
+/// has flown in.
+void scan()
+{
+    Program::tap({270, 880}); // 扫一扫
+    Program::tap({270, 745}); // The tips' button.
+    std::this_thread::sleep_for(6s);
+}
+
 void idleAndScanning(benchmark::State& state)
 {
     constexpr auto idleTime = 5s;
-    const Backend backend;
+    const Backend backend(Backend::Camera::Pictures);
     double bare = 0;
     for (auto _ : state) {
-        {
-            const Program window("bare_window", {"3d"});
-            awaitDrawn();
-            std::this_thread::sleep_for(1s);
-            bare = window.residentMegabytes();
-        }
+        bare = bareMegabytes();
         const Program app("orbicard", backend.arguments);
         awaitDrawn();
         std::this_thread::sleep_for(3s);
@@ -156,9 +187,22 @@ void idleAndScanning(benchmark::State& state)
             100 * (app.processorSeconds() - before) / idleTime.count();
         state.counters["catalogue_megabytes"] = app.residentMegabytes();
 
-        Program::tap({270, 880}); // 扫一扫
-        Program::tap({270, 745}); // The tips' button.
-        std::this_thread::sleep_for(6s);
+        scan();
+        state.counters["scanning_megabytes"] = app.residentMegabytes();
+        state.counters["bare_3d_megabytes"] = bare;
+        state.counters["times_bare"] = app.residentMegabytes() / bare;
+    }
+}
+
+/// The same scan with the clip itself for a camera, which adds the video decoder's frames.
+void scanningWithAVideoFile(benchmark::State& state)
+{
+    const Backend backend;
+    for (auto _ : state) {
+        const double bare = bareMegabytes();
+        const Program app("orbicard", backend.arguments);
+        awaitDrawn();
+        scan();
         state.counters["scanning_megabytes"] = app.residentMegabytes();
         state.counters["bare_3d_megabytes"] = bare;
         state.counters["times_bare"] = app.residentMegabytes() / bare;
@@ -167,6 +211,7 @@ void idleAndScanning(benchmark::State& state)
 
 BENCHMARK(launch)->Iterations(9)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(idleAndScanning)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(scanningWithAVideoFile)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace orbicard

@@ -7,7 +7,9 @@
 #include "platform/media/MediaBackend.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 #include <iostream>
 
@@ -15,6 +17,19 @@ namespace orbicard {
 namespace {
 
 constexpr int usageFailure = 2;
+
+/// GStreamer would decode the app's MP3 sounds with FFmpeg, which brings its codecs, filters and
+/// speech voices along: some 25 MB for a narration. GStreamer's own MP3 decoder sounds the same.
+/// Ranks that the user sets come later in the list, and so still win. Call it before any thread
+/// starts, since changing the environment can crash a thread that is reading it.
+void preferLeanDecoders()
+{
+    const char* const variable = "GST_PLUGIN_FEATURE_RANK";
+    QByteArray ranks = "mpg123audiodec:PRIMARY";
+    if (const QByteArray given = qgetenv(variable); !given.isEmpty())
+        ranks += "," + given;
+    qputenv(variable, ranks);
+}
 
 int run(int argc, char** argv)
 {
@@ -45,6 +60,10 @@ int run(int argc, char** argv)
     if (!device)
         return EXIT_SUCCESS;
 
+    // Nothing needs the machine's fonts until the catalogue is built, and reading them takes some
+    // milliseconds: they are read while the window is made.
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+
     const OrbicardApp app(settings ? *settings : Settings::load(defaultFile),
                           [&given] { return findCameras(given.cameras); });
     loop.start();
@@ -58,6 +77,7 @@ int main(int argc, char** argv)
 {
     orbicard::selectMediaBackend();
     orbicard::tuneAllocator();
+    orbicard::preferLeanDecoders();
     try {
         return orbicard::run(argc, argv);
     } catch (const orbicard::SettingsError& error) {

@@ -37,8 +37,9 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setOwnsTexture(true);
-    node->setTexture(
-        window()->createTextureFromImage(m_picture.copy(kept), QQuickWindow::TextureIsOpaque));
+    // A picture that shows whole is handed over as it is, without a copy.
+    const QImage uploaded = kept == m_picture.rect() ? m_picture : m_picture.copy(kept);
+    node->setTexture(window()->createTextureFromImage(uploaded, QQuickWindow::TextureIsOpaque));
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(shown.translated(-kept.topLeft()));
     node->setRect(boundingRect());

@@ -8,8 +8,10 @@
 namespace orbicard {
 namespace {
 
-/// Pixels that an area may be longer than it needs to be.
-constexpr int slack = 96;
+/// Areas are whole steps of this share of the screen in each direction. Each size that a view
+/// takes gets render buffers, and shader programs that stay until the view goes: a megabyte or two
+/// for every surface with a software driver. So a view keeps to a few sizes and never shrinks.
+constexpr int stepsAcross = 4;
 
 } // namespace
 
@@ -38,8 +40,9 @@ QRect Viewport::areaOf(const std::vector<QVector3D>& points) const
 QRect Viewport::steadyAreaAround(QRect needed, QSize present) const
 {
     const auto lengthFor = [](int wanted, int kept, int available) {
-        const bool suits = kept >= wanted && kept <= wanted + slack;
-        return std::min(suits ? kept : wanted + slack / 2, available);
+        const int step = std::max((available + stepsAcross - 1) / stepsAcross, 1);
+        const int stepped = (wanted + step - 1) / step * step;
+        return std::min(std::max(stepped, kept), available);
     };
     const int width = lengthFor(needed.width(), present.width(), m_screen.width());
     const int height = lengthFor(needed.height(), present.height(), m_screen.height());

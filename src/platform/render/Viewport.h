@@ -21,8 +21,9 @@ public:
     /// An area on the screen that holds whatever lies between `points`; empty if that is not seen.
     [[nodiscard]] QRect areaOf(const std::vector<QVector3D>& points) const;
 
-    /// An area on the screen that holds `needed`. It keeps the `present` size while that is near
-    /// enough, since every new size means new render buffers.
+    /// An area on the screen that holds `needed`, in steps of a quarter of the screen. It keeps the
+    /// `present` size while that is large enough, since every new size means new render buffers
+    /// and shader programs.
     [[nodiscard]] QRect steadyAreaAround(QRect needed, QSize present) const;
 
     /// The right-handed projection that draws `area` just as the whole screen would show it.

@@ -8,18 +8,27 @@ namespace orbicard {
 
 class Widget;
 
-/// The header or footer of a list: a component that fills the gap which a pull opens.
+/// The header or footer of a list: a component that fills the gap which a pull opens. Most lists
+/// are never pulled, so it is made when it is first asked for or when a gap first opens.
 class PullEdge {
 public:
-    PullEdge(const QString& url, QQuickItem& content);
+    PullEdge(QString url, QQuickItem& content);
 
-    [[nodiscard]] Widget& widget() const { return m_widget; }
+    /// Throws `UiError` if the component cannot be made.
+    [[nodiscard]] Widget& widget() const;
 
     /// Makes it the gap that starts at `top` in the list's content.
     void fill(double top, double width, double gap);
 
 private:
-    Widget& m_widget;
+    void place() const;
+
+    QString m_url;
+    QQuickItem& m_content;
+    mutable Widget* m_widget = nullptr;
+    double m_top = 0;
+    double m_width = 0;
+    double m_gap = 0;
 };
 
 } // namespace orbicard
