@@ -22,6 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Footage of a card for the app's camera.
+constexpr auto cameraFilm = DEMO_CONTENT "/cameras/01-vase.mp4";
+
 /// A program of this build, running for as long as the object lives. With no window manager about,
 /// its window lies at the screen's top left.
 class Program {
@@ -94,7 +97,7 @@ struct Backend {
     std::optional<demo::DemoService> service;
     QStringList arguments{"--config",   site.path("settings.json"),
                           "--data-dir", site.path("data"),
-                          "--camera",   DEMO_CONTENT "/cameras/01-vase.mp4"};
+                          "--camera",   cameraFilm};
 };
 
 /// Waits for the dark green of the first album's cover, or of the bare window.
