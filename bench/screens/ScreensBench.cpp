@@ -8,6 +8,7 @@
 #include "ar/recognition/ImageCloudRecognizerController.h"
 #include "frame/BasePanel.h"
 #include "platform/core/Files.h"
+#include "platform/core/Late.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/ui/List.h"
 #include "support/demo/DemoSite.h"
@@ -47,7 +48,7 @@ struct Running {
     FrameLoop loop;
     TestDevice device;
     std::optional<demo::DemoService> service;
-    std::optional<OrbicardApp> app;
+    Late<OrbicardApp> app;
 };
 
 void runFor(Seconds time)
@@ -87,9 +88,13 @@ void thousandAlbums(benchmark::State& state)
     demo::DemoSite site;
     QByteArrayList albums;
     QImage(DEMO_CONTENT "/covers/sky.jpg").scaledToWidth(480).save(site.stateFolder() + ".jpg");
-    const QByteArray cover = *Files::read(site.stateFolder() + ".jpg");
+    const auto cover = Files::read(site.stateFolder() + ".jpg");
+    if (!cover) {
+        state.SkipWithError("The cover could not be made");
+        return;
+    }
     for (int i = 0; i < albumCount; ++i) {
-        site.write(QString("%1.jpg").arg(i), cover);
+        site.write(QString("%1.jpg").arg(i), *cover);
         albums << QString(R"({"num": "A%1", "name": "图录 %1", "slogen": "把博物馆捧在手心",
                               "cover": "%1.jpg"})")
                       .arg(i)

@@ -101,6 +101,7 @@ std::vector<CardPlace> Footage::path(const Scenario& scenario, int index) const
         cornerError(m_studio.corners(m_print, at(0)), m_studio.corners(m_print, at(1)));
     const int count = std::clamp(int(smear / 1.5) + 1, 1, 24);
     std::vector<CardPlace> places;
+    places.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         places.push_back(at((i + 0.5) / count));
     return places;

@@ -1,5 +1,6 @@
 #include "tracker/Footage.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace orbicard::bench {
@@ -84,7 +85,7 @@ const std::vector<Scenario>& scenarios()
          })},
         {"vanish and reappear", handHeldWith([](Moment& moment, double time) {
              // Between two exposures, as at a cut.
-             if (int(time * Footage::length + 0.5) / 10 % 3 == 2)
+             if (std::lround(time * Footage::length) / 10 % 3 == 2)
                  moment.offset.rx() += 5;
          })},
         {"no card", handHeld, Card::None},

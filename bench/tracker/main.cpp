@@ -63,7 +63,7 @@ QImage shownCard(Scenario::Card kind, const QImage& known, int seed)
 {
     if (kind == Scenario::Card::Known || kind == Scenario::Card::None)
         return kind == Scenario::Card::Known ? known : QImage();
-    const QImage other = cardArt(700'000 + seed, known.size());
+    QImage other = cardArt(700'000 + seed, known.size());
     if (kind == Scenario::Card::Unknown)
         return other;
     QImage lookalike = known.convertToFormat(QImage::Format_RGB32);

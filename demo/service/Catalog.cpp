@@ -73,7 +73,7 @@ Json readPlacement(const std::optional<CatalogEntry>& entry, bool isModel)
 
 std::string readNum(const CatalogEntry& entry)
 {
-    const std::string num = entry.text("num");
+    std::string num = entry.text("num");
     if (num.empty())
         entry.reject("num", "is missing");
     return num;
@@ -210,7 +210,7 @@ std::string Catalog::readFile(const CatalogEntry& entry, const std::string& key)
     if (given.empty())
         return {};
     // Clients resolve "." and ".." in an address before they send it.
-    const std::string name = QDir::cleanPath(QString::fromStdString(given)).toStdString();
+    std::string name = QDir::cleanPath(QString::fromStdString(given)).toStdString();
     const auto path = m_content.path(name);
     if (!path || name.starts_with("../"))
         entry.reject(key, '"' + given + "\" is not a file in the content folder");

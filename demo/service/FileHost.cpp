@@ -64,7 +64,7 @@ void applyRange(const ServedRequest& request, Answer& answer)
         return;
     static const QRegularExpression pattern(R"(^bytes=(?:(\d{1,18})-(\d{0,18})|-(\d{1,18}))$)");
     const auto range = pattern.match(QString::fromStdString(request.header("Range")));
-    if (!range.hasMatch())
+    if (!range.hasMatch() || !answer.file)
         return;
 
     const qint64 size = answer.file->length;

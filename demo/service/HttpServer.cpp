@@ -36,10 +36,13 @@ void sendInPieces(Answer answer, httplib::Response& response)
 {
     const size_t length = answer.file ? answer.file->length : answer.body.size();
     const std::string contentType = answer.contentType;
-    const auto file = answer.file ? std::make_shared<QFile>(answer.file->path) : nullptr;
-    if (file && !(file->open(QFile::ReadOnly) && file->seek(answer.file->offset))) {
-        response.status = Answer::InternalError;
-        return;
+    std::shared_ptr<QFile> file;
+    if (answer.file) {
+        file = std::make_shared<QFile>(answer.file->path);
+        if (!file->open(QFile::ReadOnly) || !file->seek(answer.file->offset)) {
+            response.status = Answer::InternalError;
+            return;
+        }
     }
     response.set_content_provider(
         length, contentType,

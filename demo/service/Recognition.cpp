@@ -56,7 +56,10 @@ Answer Recognition::serve(const ServedRequest& request) const
 std::shared_ptr<const CardFinder> Recognition::learnCards() const
 {
     std::vector<ImageTarget> targets;
-    for (const auto& [num, card] : m_catalog.cards()) {
+    // No structured binding: clang-tidy 16 crashes on one here.
+    for (const auto& entry : m_catalog.cards()) {
+        const std::string& num = entry.first;
+        const Catalog::Card& card = entry.second;
         if (m_abandoned)
             return nullptr;
         const auto picture = m_content.path(card.picture);

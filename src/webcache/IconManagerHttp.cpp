@@ -49,7 +49,11 @@ void IconManagerHttp::LoadIcon(QString url, LoadCompleteCallbackHttp onSuccess,
 Routine IconManagerHttp::run()
 {
     setStarted(true);
-    while (const auto item = takeNextUnpooled()) {
+    // A loop of its own, as clang-tidy 16 loses the test in a `while` that declares the item.
+    while (true) {
+        const auto item = takeNextUnpooled();
+        if (!item)
+            break;
         const auto transfer = Transfer::ofPicture(item->url, true);
         transfer->send(0s);
         do
@@ -68,8 +72,12 @@ void IconManagerHttp::IORun()
 {
     const bool wasStarted = _started;
     setStarted(true);
-    while (const auto item = takeNextUnpooled())
+    while (true) {
+        const auto item = takeNextUnpooled();
+        if (!item)
+            break;
         finish(*item, LoadImageByte(item->url), "Cannot read the picture " + item->url);
+    }
     setStarted(wasStarted);
 }
 

@@ -264,7 +264,7 @@ void WebCacher::boardcastData(const RequestSetPtr& group, const Answer& answer)
     if (carrier && !Utils::CheckError(carrier->response())) {
         result = std::make_shared<RequestData>();
         result->CacheInfo = answer.record;
-        result->SetData(group->starter->GetData(*carrier), raw->size());
+        result->SetData(group->starter->GetData(*carrier), carrier->response().body.size());
     }
 
     // A handler that collects must not dispose what the members after it are still to receive.

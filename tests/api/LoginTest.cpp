@@ -221,6 +221,7 @@ TEST_F(LoginTest, ThreadsThatAskAtOnceShareOneObject)
         std::latch together(seen.size());
         {
             std::vector<std::jthread> threads;
+            threads.reserve(seen.size());
             for (auto& mine : seen) {
                 threads.emplace_back([&] {
                     together.arrive_and_wait();

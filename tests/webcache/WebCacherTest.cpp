@@ -71,6 +71,7 @@ TEST_F(WebCacherTest, TenTransfersRunAtOnceOldestFirstAlsoWhenRequestsAreReused)
 {
     server.hold();
     std::vector<std::shared_ptr<Watched<>>> requests;
+    requests.reserve(12);
     for (int i = 0; i < 12; ++i)
         requests.push_back(load(QString("/%1").arg(i)));
     awaitRequests(10);

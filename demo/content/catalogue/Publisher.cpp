@@ -134,6 +134,7 @@ Json publishEach(const std::vector<Item>& items, const QDir& folder,
                  Json (*publishOne)(const Item&, const QDir&))
 {
     std::vector<std::future<Json>> pending;
+    pending.reserve(items.size());
     // Copies of one QDir share a cache that is not safe across threads.
     for (const Item& item : items)
         pending.push_back(std::async(std::launch::async, publishOne, item, QDir(folder.path())));

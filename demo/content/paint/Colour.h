@@ -37,6 +37,9 @@ struct Colour {
 private:
     static constexpr int byte(double value)
     {
+        // Never negative, so adding a half rounds it, and more cheaply than a call of std::lround
+        // for every channel of every pixel.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<int>(std::clamp(value, 0.0, 1.0) * 255 + 0.5);
     }
 };

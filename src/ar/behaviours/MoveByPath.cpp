@@ -30,7 +30,7 @@ void MoveByPath::onFirstFrame()
 
 void MoveByPath::onFrame()
 {
-    if (!m_path)
+    if (!m_path || !m_approach)
         return;
     m_distance += speed * FrameLoop::current().dt();
     if (loopType == u"loop" && m_distance > 0 && m_path->length() > 0)

@@ -87,7 +87,7 @@ void InstantiateModelPrefab::takeAnswer(const Outcome<std::optional<ArCard>>& an
     if (reloadPanel->isShown() || !card->resource)
         endLoad();
     else
-        load(*card);
+        load(*card, *card->resource);
 }
 
 void InstantiateModelPrefab::reportFailure(const QString& message)
@@ -102,10 +102,9 @@ void InstantiateModelPrefab::reportFailure(const QString& message)
     HalvoDebug::Log(message);
 }
 
-void InstantiateModelPrefab::load(const ArCard& card)
+void InstantiateModelPrefab::load(const ArCard& card, const ArResource& resource)
 {
     using enum ResourceCate;
-    const ArResource& resource = *card.resource;
     Current::ResourceCate = resource.cate;
     HalvoDebug::Log("当前识别图的资源类型：" + resource.cate);
 
@@ -120,18 +119,19 @@ void InstantiateModelPrefab::load(const ArCard& card)
         return;
     }
 
-    publishFacts(card, *cate);
+    publishFacts(card, resource, *cate);
     if (isBundle)
         loadBundle(resource, *cate);
     else if (cate == IMAGE)
-        loadImage(card);
+        loadImage(card, resource);
     else if (cate == TRANSPARENCY_VIDEO)
-        loadTransparentVideo(card);
+        loadTransparentVideo(card, resource);
     else
         loadVideo(resource);
 }
 
-void InstantiateModelPrefab::publishFacts(const ArCard& card, ResourceCate cate)
+void InstantiateModelPrefab::publishFacts(const ArCard& card, const ArResource& resource,
+                                          ResourceCate cate)
 {
     const ArCardConfig config = card.arConfig.value_or(ArCardConfig());
     resourcesLoPosition = {config.arPosX, config.arPosY, config.arPosZ};
@@ -143,7 +143,7 @@ void InstantiateModelPrefab::publishFacts(const ArCard& card, ResourceCate cate)
     if (cate == ResourceCate::IMAGE) {
         PlatformUtils::ModelTipsName = card.name;
         PlatformUtils::ModelInfo = card.intro;
-        PlatformUtils::ModelUrl = card.resource->key;
+        PlatformUtils::ModelUrl = resource.key;
         PlatformUtils::VRBackground = card.vrBackground;
         PlatformUtils::ImageStarScale = {config.arScaleX, config.arScaleY};
     } else {
@@ -173,10 +173,9 @@ void InstantiateModelPrefab::loadBundle(const ArResource& resource, ResourceCate
              &InstantiateModelPrefab::AssetBundleProgressBar);
 }
 
-void InstantiateModelPrefab::loadImage(const ArCard& card)
+void InstantiateModelPrefab::loadImage(const ArCard& card, const ArResource& resource)
 {
-    const Verdict verdict =
-        StoredFile::reuseOrDeleteSound(getPath + uid() + ".mp3", *card.resource);
+    const Verdict verdict = StoredFile::reuseOrDeleteSound(getPath + uid() + ".mp3", resource);
     if (verdict == Verdict::Reusable) {
         instantiate(GetAudio(getPath + uid()));
         return;
@@ -195,16 +194,16 @@ void InstantiateModelPrefab::loadImage(const ArCard& card)
              &InstantiateModelPrefab::AssetImageAuidoProgressBar);
 }
 
-void InstantiateModelPrefab::loadTransparentVideo(const ArCard& card)
+void InstantiateModelPrefab::loadTransparentVideo(const ArCard& card, const ArResource& resource)
 {
     const QString basePath = getPath + uid();
-    if (StoredFile::reuseOrDelete(basePath + ".mp4", *card.resource) == Verdict::Reusable) {
+    if (StoredFile::reuseOrDelete(basePath + ".mp4", resource) == Verdict::Reusable) {
         instantiate(GetTransparencyVideo(basePath));
         return;
     }
     // The stored sound belongs to the old video, and the downloader would append to it.
     QFile::remove(basePath + ".mp3");
-    imageAudio = card.resource->key;
+    imageAudio = resource.key;
     isInfoLoadingPanel = true;
     if (card.audio.isEmpty())
         GetTVideoAudio();

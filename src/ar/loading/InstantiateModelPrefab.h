@@ -49,11 +49,12 @@ private:
     // The search, and the choice by category.
     void takeAnswer(const Outcome<std::optional<ArCard>>& answer);
     void reportFailure(const QString& message);
-    void load(const ArCard& card);
-    void publishFacts(const ArCard& card, ResourceCate cate);
+    /// Shows `resource`, which is the card's own.
+    void load(const ArCard& card, const ArResource& resource);
+    void publishFacts(const ArCard& card, const ArResource& resource, ResourceCate cate);
     void loadBundle(const ArResource& resource, ResourceCate cate);
-    void loadImage(const ArCard& card);
-    void loadTransparentVideo(const ArCard& card);
+    void loadImage(const ArCard& card, const ArResource& resource);
+    void loadTransparentVideo(const ArCard& card, const ArResource& resource);
     void loadVideo(const ArResource& resource);
     /// Lets recognition start the next search.
     void endLoad();

@@ -58,7 +58,7 @@ void ImageCloudRecognizerController::StartAutoResolve()
 {
     if (!Session || resolveInfo)
         return;
-    resolveInfo.emplace();
+    resolveInfo = ResolveInfo{};
     resolveOn = true;
     cloudRecognizer->setTimeout(minResolveTimeout);
 }
@@ -71,7 +71,7 @@ void ImageCloudRecognizerController::StopResolve()
 
 void ImageCloudRecognizerController::AutoResolve()
 {
-    if (!resolveOn || isTracking || m_isRequestOpen ||
+    if (!resolveOn || !resolveInfo || isTracking || m_isRequestOpen ||
         !FrameLoop::current().hasReached(resolveInfo->ResolveTime + resolveInterval))
         return;
     resolveInfo->Running = m_isRequestOpen = true;

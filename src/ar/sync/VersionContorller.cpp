@@ -185,8 +185,13 @@ Routine VersionContorller::listAssets(Job job, Progress progress)
 
 Routine VersionContorller::downloadAssets(Job job, Progress progress, Failure error)
 {
+    if (!curDownloadList)
+        co_return;
     const int count = static_cast<int>(curDownloadList->size());
     while (curDonloadIndex < count) {
+        // The list is the process's, and may have been forgotten while this run waited.
+        if (!curDownloadList)
+            co_return;
         const AssetItem asset = curDownloadList->at(curDonloadIndex);
         if (!Files::isPlainName(asset.HashName) || !Files::staysInside(asset.LocalPath)) {
             // Going on from here would fail for ever; only a new list can help.

@@ -63,6 +63,8 @@ void CardAnchor::follow(const CardSighting& sighting)
 
 void CardAnchor::holdPose()
 {
+    if (!m_sighting)
+        return;
     object().setLocalPosition(m_sighting->position);
     object().setLocalRotation(m_sighting->rotation);
 }

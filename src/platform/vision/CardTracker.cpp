@@ -82,7 +82,7 @@ std::optional<Alignment> CardTracker::State::locate(const Pyramid& frame)
     auto detected = detector().detect(frame);
     if (!detected || (followed && followed->agreement >= detected->alignment.agreement))
         return followed;
-    if (followed && detected->target == card->follower.target())
+    if (card && followed && detected->target == card->follower.target())
         card->follower.correct(detected->alignment.homography);
     else
         card.emplace(Follower(*detected));
@@ -101,10 +101,11 @@ void CardTracker::add(const ImageTarget& target)
 
 void CardTracker::remove(const ImageTarget& target)
 {
-    m_state->builtDetector.reset();
-    std::erase(m_state->targets, target);
-    if (m_state->card && m_state->card->follower.target() == target)
-        m_state->card.reset();
+    State& state = *m_state;
+    state.builtDetector.reset();
+    std::erase(state.targets, target);
+    if (state.card && state.card->follower.target() == target)
+        state.card.reset();
 }
 
 void CardTracker::prepare()
@@ -132,7 +133,8 @@ std::optional<CardSighting> CardTracker::track(const QImage& picture)
     state.fieldOfView = state.optics->lens().fieldOfView();
 
     const auto alignment = state.locate(frame);
-    if (!alignment)
+    // An alignment always comes with its card; the test keeps a slip in that from crashing.
+    if (!alignment || !state.card)
         return std::nullopt;
     auto& [follower, filter] = *state.card;
     const ImageTarget& target = follower.target();

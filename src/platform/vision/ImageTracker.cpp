@@ -20,14 +20,18 @@ ImageTracker::~ImageTracker() = default;
 
 void ImageTracker::add(CardAnchor& anchor)
 {
+    const std::optional<ImageTarget>& target = anchor.target();
+    if (!target)
+        return;
     m_anchors.push_back(&anchor);
-    m_worker->add(*anchor.target());
+    m_worker->add(*target);
 }
 
 void ImageTracker::remove(CardAnchor& anchor)
 {
-    if (std::erase(m_anchors, &anchor) > 0)
-        m_worker->remove(*anchor.target());
+    const std::optional<ImageTarget>& target = anchor.target();
+    if (std::erase(m_anchors, &anchor) > 0 && target)
+        m_worker->remove(*target);
     if (m_tracked == &anchor)
         m_tracked = nullptr;
 }
@@ -92,7 +96,7 @@ void ImageTracker::apply(const std::optional<CardSighting>& sighting)
     if (anchor != m_tracked)
         loseCard();
     m_tracked = anchor;
-    if (anchor)
+    if (anchor && sighting)
         anchor->follow(*sighting);
 }
 

@@ -78,6 +78,7 @@ TEST_F(DemoServiceTest, ServesManyConnectionsAtOnceAndLosesNoChange)
         return serve();
     });
     std::vector<std::future<Json>> views;
+    views.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         views.push_back(
             std::async(std::launch::async, [&] { return call("GET /api/ar/album/A1"); }));

@@ -200,7 +200,7 @@ void UiDriver::pressKey(Qt::Key key)
 
 QImage UiDriver::screenshot(const QString& name)
 {
-    const QImage pixels = UiRoot::current().capture();
+    QImage pixels = UiRoot::current().capture();
     if (const QString folder = qEnvironmentVariable("ORBICARD_SCREENSHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         EXPECT_TRUE(pixels.save(folder + '/' + name + ".png"));

@@ -210,7 +210,9 @@ bool Exchange::endHop(CURLcode result)
         return false;
     if (++m_redirectCount > maxRedirects)
         return fail(HttpFailure::Transport, "Too many redirects");
-    redirectTo(*std::exchange(m_redirect, std::nullopt));
+    Address target = std::move(*m_redirect);
+    m_redirect.reset();
+    redirectTo(std::move(target));
     return true;
 }
 

@@ -29,8 +29,7 @@ public:
         for (const int index : m_order) {
             const BundleContents::Node& node = m_contents.nodes[index];
             SceneObject& object = *m_objects[index];
-            if (node.mesh)
-                addMesh(object, node);
+            addMesh(object, node);
             for (const QJsonObject& fields : node.components) {
                 const ComponentValues values(fields, m_contents, m_objects);
                 if (!addOwnComponent(object, values))
@@ -62,8 +61,11 @@ private:
 
     void addMesh(SceneObject& object, const BundleContents::Node& node) const
     {
+        if (!node.mesh)
+            return;
         const BundleContents::ShadedMesh& shaded = m_contents.meshes[*node.mesh];
         std::vector<Material> materials;
+        materials.reserve(shaded.materials.size());
         for (const std::optional<int> index : shaded.materials)
             materials.push_back(index ? m_contents.materials[*index] : Material{});
         auto& view = object.addComponent<MeshView>(shaded.mesh, std::move(materials));

@@ -51,16 +51,20 @@ std::optional<Alignment> Aligner::align(const Pyramid& frame, const Guess& guess
         return std::nullopt;
     const int coarseLevel = visible.levelFor(coarseSize);
     const auto rough = alignRoughly(frame, guess, coarseLevel);
-    const auto coarse = rough ? overlay(frame, *rough, coarseLevel) : std::nullopt;
+    if (!rough)
+        return std::nullopt;
+    const auto coarse = overlay(frame, *rough, coarseLevel);
     if (!coarse)
         return std::nullopt;
 
     const cv::Vec2d blur = estimateBlur(*coarse, travel(guess.previous, *rough));
-    auto alignment = fitPatches(*coarse, blur, coarsePatches);
+    const auto alignment = fitPatches(*coarse, blur, coarsePatches);
+    if (!alignment)
+        return std::nullopt;
     int level = visible.levelFor(fineSize);
     while (level < coarseLevel && cv::norm(blur) > longestUsefulBlur * Pyramid::step(level))
         ++level;
-    auto refined = alignment ? refine(frame, *alignment, level) : std::nullopt;
+    auto refined = refine(frame, *alignment, level);
     // Soft parts of a picture, such as a sky, show only on the coarse level.
     if (refined && level < coarseLevel)
         std::ranges::copy_if(alignment->points, std::back_inserter(refined->points),
@@ -80,7 +84,9 @@ std::optional<Homography> Aligner::alignRoughly(const Pyramid& frame, const Gues
     for (int pass = 0; pass < mostPasses; ++pass) {
         const cv::Vec2d blur = travel(guess.previous, homography).value_or(cv::Vec2d()) * 0.4;
         const auto laid = overlay(frame, homography, level);
-        const auto correction = laid ? searchPatches(*laid, blur) : std::nullopt;
+        if (!laid)
+            return std::nullopt;
+        const auto correction = searchPatches(*laid, blur);
         if (!correction || correction->likeness < hopelessLikeness)
             return std::nullopt;
         const Homography before = std::exchange(homography, correction->motion * homography);
@@ -96,7 +102,9 @@ std::optional<Alignment> Aligner::refine(const Pyramid& frame, Alignment alignme
     constexpr double settledPixels = 1;
     for (int pass = 0; pass < mostPasses; ++pass) {
         const auto laid = overlay(frame, alignment.homography, level);
-        auto refined = laid ? fitPatches(*laid, alignment.blur, finePatches) : std::nullopt;
+        if (!laid)
+            return std::nullopt;
+        auto refined = fitPatches(*laid, alignment.blur, finePatches);
         if (!refined)
             return std::nullopt;
         const Homography before = std::exchange(alignment, std::move(*refined)).homography;

@@ -25,7 +25,8 @@ std::vector<cv::KeyPoint> strongestPerCell(const cv::Mat& picture, int cellSize,
         const cv::Point at = corner.pt;
         if (!inner.contains(at) || (!mask.empty() && !mask.at<uchar>(at)))
             continue;
-        cv::KeyPoint& best = cells[std::size_t(at.y / cellSize * columns + at.x / cellSize)];
+        cv::KeyPoint& best = cells[std::size_t(at.y / cellSize) * std::size_t(columns) +
+                                   std::size_t(at.x / cellSize)];
         if (corner.response > best.response)
             best = corner;
     }

@@ -29,7 +29,8 @@ struct Station {
 
     [[nodiscard]] double strengthAt(int offset) const
     {
-        return strengths[std::size_t(std::clamp(offset, -reach, reach) + reach)];
+        const int index = std::clamp(offset, -reach, reach) + reach;
+        return strengths[std::size_t(index)];
     }
 };
 

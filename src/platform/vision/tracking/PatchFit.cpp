@@ -19,15 +19,14 @@ struct Measurement {
     double importance;
     std::optional<Patch::Location> location;
     bool agrees = false;
-
-    /// How far the patch was found from `shift`, not counting any slide along an edge.
-    double missFrom(const cv::Vec2d& shift) const
-    {
-        const cv::Vec2d miss = location->shift - shift;
-        const cv::Matx22d& information = location->information;
-        return std::sqrt(miss.dot(information * miss) / cv::norm(information));
-    }
 };
+
+/// How far a patch was found from `shift`, not counting any slide along an edge.
+double missFrom(const Patch::Location& location, const cv::Vec2d& shift)
+{
+    const cv::Vec2d miss = location.shift - shift;
+    return std::sqrt(miss.dot(location.information * miss) / cv::norm(location.information));
+}
 
 std::vector<Measurement> measure(const Overlay& overlay, const std::vector<Patch>& patches)
 {
@@ -67,7 +66,7 @@ Homography fitMotion(const std::vector<Measurement>& measurements, cv::Size over
             const auto [x, y] = ((measurement.centre - middle) / radius).val;
             const cv::Matx<double, 2, 8> effect{x, y, 1, 0, 0, 0, -x * x, -x * y,
                                                 0, 0, 0, x, y, 1, -x * y, -y * y};
-            const double miss = measurement.missFrom(effect * p) / cutOff;
+            const double miss = missFrom(*measurement.location, effect * p) / cutOff;
             if (miss >= 1)
                 continue;
             const double trust = (1 - miss * miss) * (1 - miss * miss);
@@ -153,7 +152,7 @@ std::optional<Alignment> fitPatches(const Overlay& overlay, const cv::Vec2d& blu
     for (Measurement& measurement : measurements) {
         const auto& [centre, importance, location, agrees] = measurement;
         measurement.agrees = location && location->correlation >= agreeingCorrelation &&
-                             measurement.missFrom(map(motion, centre) - centre) <= agreeingMiss;
+                             missFrom(*location, map(motion, centre) - centre) <= agreeingMiss;
         if (!agrees)
             continue;
         // A patch that misses by more than it claims to be sure of is believed that much less.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/catalogue/albums/AlbumList.h"
 #include "screens/catalogue/albums/AlbumSearch.h"
 #include "screens/catalogue/albums/LinkOpener.h"
@@ -63,11 +64,11 @@ private:
     FailureHandler m_failures{*this, FailureHandler::catalogue};
     CoverRenderer m_covers{*this};
     DetailsOpener m_opener{*this, m_failures, m_covers, FillRules::catalogue};
-    std::optional<AlbumList> m_recommended;
-    std::optional<AlbumList> m_science;
-    std::optional<AlbumList> m_heritage;
-    std::optional<AlbumSearch> m_search;
-    std::optional<LinkOpener> m_links;
+    Late<AlbumList> m_recommended;
+    Late<AlbumList> m_science;
+    Late<AlbumList> m_heritage;
+    Late<AlbumSearch> m_search;
+    Late<LinkOpener> m_links;
 };
 
 } // namespace orbicard

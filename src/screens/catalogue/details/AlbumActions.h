@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Late.h"
 #include "platform/core/Outcome.h"
 #include "screens/catalogue/details/FillRules.h"
 
@@ -29,7 +30,7 @@ private:
     Button& buttonYiFavorites;
     Widget& numBering;
     /// Owns the handlers of the present album's answers.
-    std::optional<Tracked> m_opening{std::in_place};
+    Late<Tracked> m_opening{std::in_place};
 };
 
 } // namespace orbicard

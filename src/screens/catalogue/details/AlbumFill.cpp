@@ -51,15 +51,18 @@ void AlbumFill::clear()
 
 void AlbumFill::finish(const Outcome<std::optional<ArAlbum>>& answer)
 {
+    // The opening owns this handler, so it is there while the handler runs.
+    if (!m_opening)
+        return;
     if (answer.failed())
         m_opening->failures.report(answer.errorText());
-    else if (answer.value())
-        show(*answer.value());
+    else if (const std::optional<ArAlbum>& album = answer.value())
+        show(*album, *m_opening);
     if (listMap.count() == 0)
         m_details.StopAnimation(UIPanelType::ListAtlasDetailsPanel);
 }
 
-void AlbumFill::show(const ArAlbum& album)
+void AlbumFill::show(const ArAlbum& album, const DetailsOpener& opener)
 {
     m_cards = album.detail.value_or(std::vector<ArCard>());
     const int cardCount = static_cast<int>(m_cards.size());
@@ -74,8 +77,7 @@ void AlbumFill::show(const ArAlbum& album)
     m_details.child("HeatInt").setText(QString::number(cardCount));
     m_details.child("HeatCollect").setText(QString::number(album.favCount));
 
-    listMap.setCount(m_opening->rules.heedsArCount ? std::min(album.arCount, cardCount)
-                                                   : cardCount);
+    listMap.setCount(opener.rules.heedsArCount ? std::min(album.arCount, cardCount) : cardCount);
     listMap.scrollToTop();
     m_introList.setCount(1);
     m_introList.scrollToTop();
@@ -88,9 +90,11 @@ void AlbumFill::RenderDetailListItem(int index, Button& item)
     item.child("isDownTips").setVisible(!card.download);
     item.child("ARImageNum").setVisible(card.isVr);
     item.child("ARImageNum").setText(card.num);
-    m_opening->covers.render(
-        listMap, index, item,
-        {.url = card.cover + PlatformUtils::Thumb, .panel = UIPanelType::ListAtlasDetailsPanel});
+    // A grid has covers only while its album is open.
+    if (m_opening)
+        m_opening->covers.render(listMap, index, item,
+                                 {.url = card.cover + PlatformUtils::Thumb,
+                                  .panel = UIPanelType::ListAtlasDetailsPanel});
 }
 
 void AlbumFill::RederListItemTextDetail(int, Button& item)
@@ -101,7 +105,7 @@ void AlbumFill::RederListItemTextDetail(int, Button& item)
 void AlbumFill::ClickItemLisMap(Button& item)
 {
     const int index = listMap.indexOf(item);
-    if (index < 0)
+    if (index < 0 || !m_opening)
         return;
     const ArCard& card = m_cards.at(index);
     if (m_opening->rules.tracesCards) {

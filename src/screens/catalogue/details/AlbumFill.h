@@ -28,7 +28,7 @@ private:
     };
 
     void finish(const Outcome<std::optional<ArAlbum>>& answer);
-    void show(const ArAlbum& album);
+    void show(const ArAlbum& album, const DetailsOpener& opener);
     void RenderDetailListItem(int index, Button& item);
     void RederListItemTextDetail(int index, Button& item);
     void ClickItemLisMap(Button& item);

@@ -127,6 +127,9 @@ void CardOverlay::fill(Button& item, const Outcome<std::optional<ArResource>>& p
         item.setHeight(heightOf(item, {"icon", "title", "details"}) + plainSpacing);
     }
 
+    // The opening owns this handler, so it is there while the handler runs.
+    if (!m_opening)
+        return;
     whenDone(
         ArApiProvider::Instance()->Ar.ImageSearchAsync(card.num, DeviceModelSystem::ANDROID, false),
         {&*m_opening, std::bind_front(&CardOverlay::finishLookup, this)});

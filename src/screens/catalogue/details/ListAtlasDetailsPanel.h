@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/catalogue/common/FailureHandler.h"
 #include "screens/catalogue/details/AlbumActions.h"
 #include "screens/catalogue/details/AlbumFill.h"
@@ -44,9 +45,9 @@ private:
 
     FailureHandler m_failures{*this, FailureHandler::details};
     UIPanelType m_openedFrom = UIPanelType::ListAtlasPanel;
-    std::optional<CardOverlay> m_card;
-    std::optional<AlbumFill> m_album;
-    std::optional<AlbumActions> m_actions;
+    Late<CardOverlay> m_card;
+    Late<AlbumFill> m_album;
+    Late<AlbumActions> m_actions;
 };
 
 } // namespace orbicard

@@ -2,6 +2,7 @@
 
 #include "api/models/AccountInfo.h"
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/catalogue/login/CodeRequest.h"
 #include "screens/catalogue/login/StatusLine.h"
 
@@ -27,13 +28,13 @@ private:
 
     TextInput* iphoneNumber = nullptr;
     TextInput* captcha = nullptr;
-    std::optional<StatusLine> loginTips;
+    Late<StatusLine> loginTips;
     Button* btnCapthca = nullptr;
     Button* btnLogin = nullptr;
     Button* btnCheck = nullptr;
     Transition* checkAnimation = nullptr;
     Widget* GroupPrivacyTips = nullptr;
-    std::optional<CodeRequest> m_codeRequest;
+    Late<CodeRequest> m_codeRequest;
 };
 
 } // namespace orbicard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/models/ArAlbum.h"
+#include "platform/core/Late.h"
 #include "platform/core/Outcome.h"
 #include "screens/catalogue/details/FillRules.h"
 #include "screens/catalogue/mypage/CoverCarousel.h"
@@ -47,7 +48,7 @@ private:
 
     DetailsOpener m_opener;
     BasePanel& m_page;
-    std::array<std::optional<CoverCarousel>, 3> m_carousels;
+    std::array<Late<CoverCarousel>, 3> m_carousels;
     std::vector<ArCard> m_scanRecords;
     Tab m_tab = Tab::ScanRecords;
     /// Owns the handler of the awaited answer, so that of a tab that was left is dropped.

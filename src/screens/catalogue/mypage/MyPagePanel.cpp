@@ -97,13 +97,14 @@ void MyPagePanel::pollLoggedIn()
 void MyPagePanel::showProfile(const Outcome<std::optional<AccountInfo>>& profile)
 {
     // An answer that outlived the login must not put the member's number back.
-    if (profile.failed() || !profile.value() || !profile.value()->member || !ArService::IsLogin()) {
+    const auto account = profile.failed() ? std::nullopt : profile.value();
+    if (!account || !account->member || !ArService::IsLogin()) {
         phoneNumber->setText(ArService::IsLogin() ? "当前已登陆" : "未登陆");
         if (profile.failed())
             HalvoDebug::Log(profile.errorText());
         return;
     }
-    phoneNumber->setText(profile.value()->member->phone);
+    phoneNumber->setText(account->member->phone);
     m_tabs->reloadScanRecords();
 }
 

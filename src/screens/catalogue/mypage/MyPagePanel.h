@@ -2,6 +2,7 @@
 
 #include "api/models/AccountInfo.h"
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/catalogue/common/CoverRenderer.h"
 #include "screens/catalogue/common/FailureHandler.h"
 #include "screens/catalogue/mypage/AccountActions.h"
@@ -36,9 +37,9 @@ private:
     Widget* phoneNumber = nullptr;
     FailureHandler m_failures{*this, FailureHandler::myPage};
     CoverRenderer m_covers{*this};
-    std::optional<MemberTabs> m_tabs;
-    std::optional<SettingsSheet> m_settings;
-    std::optional<AccountActions> m_account;
+    Late<MemberTabs> m_tabs;
+    Late<SettingsSheet> m_settings;
+    Late<AccountActions> m_account;
 };
 
 } // namespace orbicard

@@ -35,8 +35,8 @@ void Description::lookUp(const QString& uid)
 
 void Description::finishLookup(const Outcome<std::optional<ArCard>>& card)
 {
-    if (!card.failed() && card.value())
-        return show(card.value()->name, card.value()->intro);
+    if (const auto found = card.failed() ? std::nullopt : card.value())
+        return show(found->name, found->intro);
     HalvoDebug::Log(card.failed() ? card.errorText() : "The backend knows no such card.");
     groupTextDetail.setVisible(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/scan/photos/SaveTips.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ private:
 
     /// The card that was current when the photo was taken.
     std::optional<QString> trackerObjectNmae;
-    std::optional<SaveTips> m_tips;
+    Late<SaveTips> m_tips;
 };
 
 } // namespace orbicard

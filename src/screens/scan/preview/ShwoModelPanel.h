@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "screens/scan/controls/Description.h"
 #include "screens/scan/controls/HelpPages.h"
 #include "screens/scan/controls/LanguageControls.h"
@@ -40,11 +41,11 @@ private:
     Widget* textLoadingName = nullptr;
     VRShowModelBundle* vRShowModelBundle = nullptr;
     Controller* ctrPopUpBack = nullptr;
-    std::optional<NarrationControls> m_narration;
-    std::optional<LanguageControls> m_language;
-    std::optional<MotionControls> m_motion;
-    std::optional<Description> m_description;
-    std::optional<HelpPages> m_help;
+    Late<NarrationControls> m_narration;
+    Late<LanguageControls> m_language;
+    Late<MotionControls> m_motion;
+    Late<Description> m_description;
+    Late<HelpPages> m_help;
 };
 
 } // namespace orbicard

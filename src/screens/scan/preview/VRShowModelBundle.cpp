@@ -60,31 +60,31 @@ void VRShowModelBundle::takeAnswer(const Outcome<std::optional<ArCard>>& answer)
     else if (!Files::isPlainName(card->resource->name))
         failure = "The name \"" + card->resource->name + "\" does not stay inside its folder.";
     else
-        return load(*card);
+        return load(*card, *card->resource);
 
     if (!PlatformUtils::GetNetworkState())
         NoNetworkPanel::open();
     HalvoDebug::Log(failure);
 }
 
-void VRShowModelBundle::load(const ArCard& card)
+void VRShowModelBundle::load(const ArCard& card, const ArResource& resource)
 {
     const ArCardConfig config = card.arConfig.value_or(ArCardConfig());
     PlatformUtils::VRBackground = card.vrBackground;
     PlatformUtils::ModelName = card.name;
-    assetBunldeName = card.resource->name;
+    assetBunldeName = resource.name;
     resourcesRotion = {config.vrRotateX, config.vrRotateY, config.vrRotateZ};
 
     // Waits for a cancelled download, which must be done with the file before that is judged.
     downLoad.reset();
     const QString path = getPath + assetBunldeName;
-    if (StoredFile::reuseOrDelete(path, *card.resource) == StoredFile::Verdict::Reusable)
+    if (StoredFile::reuseOrDelete(path, resource) == StoredFile::Verdict::Reusable)
         return startRoutine(GetModelBundle(path));
 
     isInfoLoadingPanel = true;
     camera().setEnabled(true);
     downLoad = std::make_unique<HttpDownLoad>();
-    downLoad->DownLoad(card.resource->key, getPath, assetBunldeName, &VRShowModelBundle::GetModel);
+    downLoad->DownLoad(resource.key, getPath, assetBunldeName, &VRShowModelBundle::GetModel);
     Timers::everyFrame({this, &VRShowModelBundle::AssetBundleProgressBar});
 }
 

@@ -35,7 +35,8 @@ public:
 
 private:
     void takeAnswer(const Outcome<std::optional<ArCard>>& answer);
-    void load(const ArCard& card);
+    /// Shows `resource`, which is the card's own.
+    void load(const ArCard& card, const ArResource& resource);
     void AssetBundleProgressBar();
     static void GetModel();
     Routine GetModelBundle(QString path);

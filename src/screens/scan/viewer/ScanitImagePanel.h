@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/BasePanel.h"
+#include "platform/core/Late.h"
 #include "platform/ui/PopUp.h"
 #include "screens/scan/controls/Description.h"
 #include "screens/scan/controls/NarrationControls.h"
@@ -34,9 +35,9 @@ private:
     Button* gButtonImage = nullptr;
     Widget* imageName = nullptr;
     Controller* ctrPopUpBack = nullptr;
-    std::optional<ImageGestures> m_gestures;
-    std::optional<NarrationControls> m_narration;
-    std::optional<Description> m_description;
+    Late<ImageGestures> m_gestures;
+    Late<NarrationControls> m_narration;
+    Late<Description> m_description;
 };
 
 } // namespace orbicard

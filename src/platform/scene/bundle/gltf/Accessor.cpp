@@ -90,7 +90,7 @@ Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int w
     require(width >= narrowest && width <= widest, "an accessor has the wrong type");
     m_width = width;
     const std::size_t count = countOf(accessor);
-    file.spend(qint64(count * m_width * sizeof(float)));
+    file.spend(qint64(count) * width * qint64(sizeof(float)));
 
     if (accessor.contains("bufferView"))
         m_values = decode(file, {accessor, accessor, count, m_width});

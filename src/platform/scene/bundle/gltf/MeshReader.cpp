@@ -16,7 +16,7 @@ enum Mode { Triangles = 4, TriangleStrip, TriangleFan };
 std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes)
 {
     const Accessor positions(file, attributes["POSITION"], 3);
-    file.spend(qint64(positions.size() * sizeof(Vertex)));
+    file.spend(qint64(positions.size()) * qint64(sizeof(Vertex)));
     std::vector<Vertex> vertices(positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
         vertices[i].position = withZReversed(positions.vector(i).toVector3D());
@@ -67,7 +67,7 @@ Indices toTriangles(File& file, Indices corners, int mode)
         corners.resize(corners.size() / 3 * 3);
         return corners;
     }
-    file.spend(qint64(3 * corners.size() * sizeof(std::uint32_t)));
+    file.spend(3 * qint64(corners.size()) * qint64(sizeof(std::uint32_t)));
     Indices triangles;
     for (std::size_t i = 2; i < corners.size(); ++i) {
         std::array triangle{corners[mode == TriangleFan ? 0 : i - 2], corners[i - 1], corners[i]};
@@ -81,7 +81,7 @@ Indices toTriangles(File& file, Indices corners, int mode)
 /// Gives each triangle vertices of its own, with the normal of its face.
 Mesh::Part withFlatNormals(File& file, const Mesh::Part& part)
 {
-    file.spend(qint64(part.indices.size() * sizeof(Vertex)));
+    file.spend(qint64(part.indices.size()) * qint64(sizeof(Vertex)));
     Mesh::Part flat;
     for (std::size_t first = 0; first < part.indices.size(); first += 3) {
         const auto corner = [&](std::size_t i) { return part.vertices[part.indices[first + i]]; };
