@@ -23,9 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Footage of a card for the app's camera.
-constexpr auto cameraFilm = DEMO_CONTENT "/cameras/01-vase.mp4";
-
 /// A program of this build, running for as long as the object lives. With no window manager about,
 /// its window lies at the screen's top left.
 class Program {

@@ -23,9 +23,11 @@ ProgramRun runProgram(const QString& program, const QStringList& arguments)
     const QByteArray errorFile = QFile::encodeName(folder.filePath("errors"));
 
     std::vector<QByteArray> words{QFile::encodeName(program)};
+    words.reserve(1 + arguments.size());
     for (const QString& argument : arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
