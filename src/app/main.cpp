@@ -18,19 +18,6 @@ namespace {
 
 constexpr int usageFailure = 2;
 
-/// GStreamer would decode the app's MP3 sounds with FFmpeg, which brings its codecs, filters and
-/// speech voices along: some 25 MB for a narration. GStreamer's own MP3 decoder sounds the same.
-/// Ranks that the user sets come later in the list, and so still win. Call it before any thread
-/// starts, since changing the environment can crash a thread that is reading it.
-void preferLeanDecoders()
-{
-    const char* const variable = "GST_PLUGIN_FEATURE_RANK";
-    QByteArray ranks = "mpg123audiodec:PRIMARY";
-    if (const QByteArray given = qgetenv(variable); !given.isEmpty())
-        ranks += "," + given;
-    qputenv(variable, ranks);
-}
-
 int run(int argc, char** argv)
 {
     // Mistakes in the arguments and settings are reported before a display is needed.
@@ -77,7 +64,6 @@ int main(int argc, char** argv)
 {
     orbicard::selectMediaBackend();
     orbicard::tuneAllocator();
-    orbicard::preferLeanDecoders();
     try {
         return orbicard::run(argc, argv);
     } catch (const orbicard::SettingsError& error) {

@@ -8,6 +8,15 @@ namespace orbicard {
 void selectMediaBackend()
 {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+
+    // GStreamer would decode MP3 sounds with FFmpeg, which brings its codecs, filters and speech
+    // voices along: some 25 MB for a narration. Its own MP3 decoder sounds the same. Ranks that the
+    // user sets come later in the list, and so still win.
+    const char* const ranksVariable = "GST_PLUGIN_FEATURE_RANK";
+    QByteArray ranks = "mpg123audiodec:PRIMARY";
+    if (const QByteArray given = qgetenv(ranksVariable); !given.isEmpty())
+        ranks += "," + given;
+    qputenv(ranksVariable, ranks);
 }
 
 std::unique_ptr<QMediaPlayer> makeMediaPlayer()

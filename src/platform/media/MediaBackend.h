@@ -10,9 +10,9 @@ class QMediaPlayer;
 namespace orbicard {
 
 /// Makes Qt Multimedia use GStreamer, because its FFmpeg backend crashes on a machine without a
-/// sound device. Every program that plays sound or video or opens a camera calls it first thing in
-/// `main`, before any thread starts: changing the environment can crash a thread that is reading
-/// it.
+/// sound device, and has GStreamer decode MP3 sounds with its own lean decoder. Every program that
+/// plays sound or video or opens a camera calls it first thing in `main`, before any thread starts:
+/// changing the environment can crash a thread that is reading it.
 void selectMediaBackend();
 
 /// A Qt player with a sound output of its own. The first one starts GStreamer, which is slow, so
