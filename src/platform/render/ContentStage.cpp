@@ -56,6 +56,7 @@ void ContentStage::show(const std::vector<SeenMesh>& meshes, const ViewCamera& c
             return;
         m_view = m_resources.makeStage();
         m_view->setParentItem(&m_screen);
+        m_resources.followFramesOf(*m_screen.window());
         m_projection = {};
     }
     mirror(meshes, camera);

@@ -8,6 +8,7 @@
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace orbicard {
 namespace {
@@ -50,15 +51,6 @@ void fill(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinned)
     }
 }
 
-void fill(QQuick3DTextureData& pixels, const QImage& image)
-{
-    const QImage rgba = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                                      : QImage::Format_RGBX8888);
-    pixels.setFormat(QQuick3DTextureData::RGBA8);
-    pixels.setSize(rgba.size());
-    pixels.setTextureData({reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()});
-}
-
 /// The object that `cache` has for `key`, or a new one.
 template <class Key, class T, class... Source>
 std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key,
@@ -77,7 +69,10 @@ std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key
 
 GpuResources::GpuResources(QQmlEngine& engine) : m_engine(engine) {}
 
-GpuResources::~GpuResources() = default;
+GpuResources::~GpuResources()
+{
+    QObject::disconnect(m_frames);
+}
 
 std::unique_ptr<QQuickItem> GpuResources::makeStage()
 {
@@ -108,14 +103,80 @@ std::shared_ptr<QQuick3DGeometry> GpuResources::geometry(const Mesh::Part& part,
 
 void GpuResources::load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image)
 {
-    if (pixels.use_count() != 1 || !m_pixels[image.cacheKey()].expired()) {
-        pixels = shared(m_pixels, image.cacheKey(), image);
+    const qint64 key = image.cacheKey();
+    if (pixels.use_count() != 1 || !m_pixels[key].expired()) {
+        std::shared_ptr<QQuick3DTextureData> known = m_pixels[key].lock();
+        if (!known) {
+            std::erase_if(m_pixels, [](const auto& entry) { return entry.second.expired(); });
+            known = makePixels(image);
+            m_pixels[key] = known;
+        }
+        pixels = std::move(known);
         return;
     }
     // The next frame of a video takes the place of the last.
     std::erase_if(m_pixels, [&](const auto& entry) { return entry.second.lock() == pixels; });
-    fill(*pixels, image);
-    m_pixels[image.cacheKey()] = pixels;
+    fill(pixels, image);
+    m_pixels[key] = pixels;
+}
+
+std::shared_ptr<QQuick3DTextureData> GpuResources::makePixels(const QImage& image)
+{
+    auto made = std::make_shared<QQuick3DTextureData>();
+    fill(made, image);
+    return made;
+}
+
+void GpuResources::fill(const std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image)
+{
+    QImage rgba = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                : QImage::Format_RGBX8888);
+    pixels->setFormat(QQuick3DTextureData::RGBA8);
+    pixels->setSize(rgba.size());
+    pixels->setTextureData(QByteArray::fromRawData(reinterpret_cast<const char*>(rgba.constBits()),
+                                                   rgba.sizeInBytes()));
+    const auto shown =
+        std::ranges::find(m_shown, pixels, [](const Shown& entry) { return entry.pixels.lock(); });
+    if (shown == m_shown.end())
+        m_shown.push_back({pixels, std::move(rgba)});
+    else
+        retire(std::exchange(shown->picture, std::move(rgba)));
+}
+
+void GpuResources::retire(QImage picture)
+{
+    if (!picture.isNull())
+        m_retired.push_back({std::move(picture), m_synchronised->load()});
+}
+
+void GpuResources::releaseRetired()
+{
+    std::erase_if(m_shown, [this](Shown& entry) {
+        const bool isGone = entry.pixels.expired();
+        if (isGone)
+            retire(std::move(entry.picture));
+        return isGone;
+    });
+    // The main thread waits while a frame is synchronised, and that frame no longer refers to the
+    // pictures that were retired before it. The render thread has finished the frame before too.
+    // A window that is not exposed draws nothing, and hiding it waited for its last frame.
+    if (!m_window || !m_window->isExposed()) {
+        m_retired.clear();
+        return;
+    }
+    const int now = m_synchronised->load();
+    std::erase_if(m_retired, [now](const Retired& retired) { return retired.frame < now; });
+}
+
+void GpuResources::followFramesOf(QQuickWindow& window)
+{
+    if (m_window == &window)
+        return;
+    QObject::disconnect(m_frames);
+    m_window = &window;
+    m_frames = QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window,
+        [frames = m_synchronised] { ++*frames; }, Qt::DirectConnection);
 }
 
 } // namespace orbicard

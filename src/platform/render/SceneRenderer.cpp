@@ -23,6 +23,7 @@ SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw()
 {
+    m_resources->releaseRetired();
     std::erase_if(m_views, [](const auto& view) { return !view->camera(); });
     for (const auto& view : m_views) {
         if (!view->camera()->isRunning())

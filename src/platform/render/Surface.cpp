@@ -65,12 +65,16 @@ Surface::Surface(const Mesh::Part& part, std::size_t jointCount, QQuick3DObject&
 Surface::~Surface()
 {
     // In Qt 6.4 a texture calls into its material as it goes, even if that is already destroyed.
-    // Nor does the material always notice that one has gone, so each is taken out first.
+    // Nor does the material always notice that one has gone, so each is taken out first. And a
+    // texture stays subscribed to its pixels after it has gone, which others may share and change,
+    // unless it lets go of them first.
     for (const auto& [name, slot] : m_slots) {
         QObject* input = member(*m_shader, name.data());
         const QVariant texture = input->property("texture");
         input->setProperty("texture", QVariant(texture.metaType()));
-        delete texture.value<QObject*>();
+        auto* const dying = texture.value<QObject*>();
+        dying->setProperty("textureData", QVariant::fromValue<QQuick3DTextureData*>(nullptr));
+        delete dying;
     }
 }
 

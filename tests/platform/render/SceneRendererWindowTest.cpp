@@ -282,7 +282,8 @@ TEST_F(SceneRendererTest, ANormalMapLightsASurfaceAsIfItWereTurned)
 
 TEST_F(SceneRendererTest, HiddenAndRemovedContentLeavesNothingBehind)
 {
-    MeshView& square = addSquare(card, fourColours());
+    const QImage picture = quadrants({64, 64});
+    MeshView& square = addSquare(card, {.mainTexture = {picture}, .isLit = false});
     draw();
     const auto isDrawn = [&] {
         draw();
@@ -298,10 +299,14 @@ TEST_F(SceneRendererTest, HiddenAndRemovedContentLeavesNothingBehind)
     EXPECT_TRUE(isDrawn());
 
     const std::weak_ptr<const Mesh> mesh = square.mesh();
+    EXPECT_FALSE(picture.isDetached());
     square.object().destroy();
     step();
     EXPECT_FALSE(isDrawn());
     EXPECT_TRUE(mesh.expired());
+    // The renderer keeps the pixels only until the render thread is done with them.
+    draw();
+    EXPECT_TRUE(picture.isDetached());
 }
 
 TEST_F(SceneRendererTest, ContentIsStillDrawnAfterTheStageHasBeenRenewed)
