@@ -3,13 +3,13 @@
 #include "app/Settings.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Memory.h"
+#include "platform/core/Workers.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/media/MediaBackend.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QThreadPool>
 
 #include <iostream>
 
@@ -49,7 +49,7 @@ int run(int argc, char** argv)
 
     // Nothing needs the machine's fonts until the catalogue is built, and reading them takes some
     // milliseconds: they are read while the window is made.
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    Workers::start([] { (void)QFontDatabase::families(); });
 
     const OrbicardApp app(settings ? *settings : Settings::load(defaultFile),
                           [&given] { return findCameras(given.cameras); });

@@ -7,15 +7,6 @@
 #include "platform/vision/CameraSource.h"
 
 namespace orbicard {
-namespace {
-
-template <class Work>
-auto inBackground(Work work)
-{
-    return Workers::run(std::move(work));
-}
-
-} // namespace
 
 /// Waits for a frame, encodes it, posts it and reads the answer. Whichever step or time-out comes
 /// to an end first ends the request's life, and with it every other step.
@@ -37,7 +28,7 @@ public:
         if (settings.url.isEmpty()) {
             postToMain({this, [this] { finish({}, "No recognition service is set."); }});
         } else {
-            whenDone(inBackground([=] { return recognitionRequest(settings, frame.picture()); }),
+            whenDone(Workers::run([=] { return recognitionRequest(settings, frame.picture()); }),
                      {this, &Request::post});
         }
         m_onFrameTaken();
@@ -58,7 +49,7 @@ private:
 
     void read(const HttpResponse& response)
     {
-        whenDone(inBackground([response] { return readRecognition(response); }),
+        whenDone(Workers::run([response] { return readRecognition(response); }),
                  {this, [this](const Outcome<RecognitionResult>& result) {
                       finish(result.failed() ? RecognitionResult{.errorMessage = result.errorText()}
                                              : result.value());
