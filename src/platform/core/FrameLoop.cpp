@@ -10,6 +10,9 @@ namespace orbicard {
 namespace {
 
 constexpr auto tickInterval = 16ms;
+/// Work that arrives sooner than this after a frame waits for the next tick, which bounds the
+/// frames that a stream of small hand-overs can cause.
+constexpr Seconds shortestEarlyGap = 4ms;
 constexpr Seconds longestFrame{1.0 / 3};
 
 } // namespace
@@ -21,13 +24,30 @@ FrameLoop::FrameLoop()
     on(Phase::Timers).add([this] { m_timers->fireDue(); });
 }
 
-FrameLoop::~FrameLoop() = default;
+FrameLoop::~FrameLoop()
+{
+    // Before the ticker goes: a worker may be waking it right now.
+    m_mailbox->wakeWith({});
+}
 
 void FrameLoop::start()
 {
     m_ticker = std::make_unique<QTimer>();
     m_ticker->setTimerType(Qt::PreciseTimer);
     m_ticker->callOnTimeout([this] { step(); });
+    m_ticker->start(tickInterval);
+    m_mailbox->wakeWith([ticker = m_ticker.get(), this] {
+        QMetaObject::invokeMethod(
+            ticker, [this] { stepEarly(); }, Qt::QueuedConnection);
+    });
+}
+
+void FrameLoop::stepEarly()
+{
+    if (Clock::elapsed() - m_time < shortestEarlyGap)
+        return;
+    step();
+    // The next tick comes a whole interval after this frame.
     m_ticker->start(tickInterval);
 }
 

@@ -36,7 +36,8 @@ public:
     FrameLoop();
     ~FrameLoop();
 
-    /// Ticks about 60 times a second from Qt's event loop.
+    /// Ticks about 60 times a second from Qt's event loop. Work handed to the main thread between
+    /// ticks begins a frame at once, so that an answer or a decoded picture waits for no tick.
     void start();
 
     /// Runs one frame at the clock's present time. Does nothing when called from inside a frame.
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] std::uint64_t frame() const { return m_frame; }
 
 private:
+    void stepEarly();
+
     std::array<Event<>, static_cast<std::size_t>(Phase::Destruction) + 1> m_phases;
     Seconds m_time = Clock::elapsed();
     Seconds m_unstepped{};

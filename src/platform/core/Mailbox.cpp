@@ -2,7 +2,10 @@
 
 #include "platform/core/Timers.h"
 
+#include <algorithm>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace orbicard {
@@ -17,6 +20,9 @@ struct Inbox {
     std::mutex mutex;
     std::vector<Letter> letters;
     bool isOpen = false;
+    std::function<void()> wake;
+    /// The main thread, whose own hand-overs wait for the next frame as they always did.
+    std::thread::id woken;
 
     std::vector<Letter> takeAll(bool staysOpen)
     {
@@ -38,8 +44,14 @@ Inbox& inbox()
 void postToMain(Callback<> work, Seconds delay)
 {
     const std::scoped_lock lock(inbox().mutex);
-    if (inbox().isOpen)
-        inbox().letters.push_back({std::move(work), delay});
+    if (!inbox().isOpen)
+        return;
+    // Under the lock, so that the main thread cannot take the waker away while it runs.
+    if (delay <= 0s && inbox().wake && std::this_thread::get_id() != inbox().woken &&
+        std::ranges::none_of(inbox().letters,
+                             [](const Letter& letter) { return letter.delay <= 0s; }))
+        inbox().wake();
+    inbox().letters.push_back({std::move(work), delay});
 }
 
 Mailbox::Mailbox()
@@ -49,7 +61,15 @@ Mailbox::Mailbox()
 
 Mailbox::~Mailbox()
 {
+    wakeWith({});
     inbox().takeAll(false);
+}
+
+void Mailbox::wakeWith(std::function<void()> wake)
+{
+    const std::scoped_lock lock(inbox().mutex);
+    inbox().wake = std::move(wake);
+    inbox().woken = std::this_thread::get_id();
 }
 
 void Mailbox::watch(std::function<bool()> isReady, Callback<> work)

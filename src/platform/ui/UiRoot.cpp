@@ -15,7 +15,7 @@ namespace orbicard {
 UiRoot::UiRoot()
     : m_engine(std::make_unique<QQmlEngine>()),
       m_packages(std::make_unique<UiPackages>(*m_engine)),
-      m_stage(std::make_unique<Stage>()),
+      m_stage(Stage::open()),
       m_clickSound(std::make_unique<SoundPlayer>())
 {
     m_stage->onClosed.add([this] { m_onClosed.raise(); });

@@ -1,3 +1,4 @@
+#include "platform/core/Mailbox.h"
 #include "platform/core/Outcome.h"
 #include "platform/core/RoutineRunner.h"
 #include "platform/core/Timers.h"
@@ -6,6 +7,7 @@
 
 #include <QPromise>
 
+#include <atomic>
 #include <thread>
 
 namespace orbicard {
@@ -94,6 +96,28 @@ TEST_F(FrameLoopTest, WorkPostedByAThreadRunsOnTheMainThreadAfterItsDelay)
     EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id()));
     advance(0.2s);
     EXPECT_EQ(ranOn.size(), 2U);
+}
+
+TEST_F(FrameLoopTest, WorkHandedOverBetweenFramesAsksOnceForAFrameAtOnce)
+{
+    std::atomic<int> wakes = 0;
+    Mailbox::current().wakeWith([&] { ++wakes; });
+    std::thread([] {
+        postToMain([] {});
+        postToMain([] {});
+        // Timed work waits for its time in any case.
+        postToMain([] {}, 1s);
+    }).join();
+    EXPECT_EQ(wakes, 1);
+
+    advance(20ms);
+    // The main thread's own work waits for the next frame.
+    postToMain([] {});
+    EXPECT_EQ(wakes, 1);
+    advance(20ms);
+    std::thread([] { postToMain([] {}); }).join();
+    EXPECT_EQ(wakes, 2);
+    Mailbox::current().wakeWith({});
 }
 
 TEST_F(FrameLoopTest, AFutureEndsAsItsValueOrItsInnermostFailure)

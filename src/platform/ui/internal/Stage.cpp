@@ -4,8 +4,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiRoot.h"
 
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickItem>
 #include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace orbicard {
 namespace {
@@ -24,7 +31,47 @@ void redrawAll(QQuickItem& item)
         redrawAll(*child);
 }
 
+/// Whether OpenGL is drawn by the processor, as on a machine without a graphics card.
+bool drawsOpenGlInSoftware()
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QByteArrayView renderer(
+        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    context.doneCurrent();
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
+                               [&](const char* name) { return renderer.contains(name); });
+}
+
+constexpr auto renderLoopVariable = "QSG_RENDER_LOOP";
+
+/// Qt Quick draws on a thread of its own, so that the main thread runs on while a graphics card
+/// draws. A software rasteriser has threads of its own, and with it a drawing thread only costs:
+/// that thread opens every typeface again and keeps its own glyphs, some 20 MB with the CJK faces,
+/// while lists scroll and camera pictures arrive as fast with drawing on the main thread.
+bool drawOnMainThread()
+{
+    return !qEnvironmentVariableIsSet(renderLoopVariable) &&
+           QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL && drawsOpenGlInSoftware();
+}
+
 } // namespace
+
+std::unique_ptr<Stage> Stage::open()
+{
+    // Qt reads the choice once, when the first window is made, and offers no call for it.
+    static bool isChosen = false;
+    if (std::exchange(isChosen, true) || !drawOnMainThread())
+        return std::make_unique<Stage>();
+    qputenv(renderLoopVariable, "basic");
+    auto stage = std::make_unique<Stage>();
+    // Programs that the app starts make their own choice.
+    qunsetenv(renderLoopVariable);
+    return stage;
+}
 
 Stage::Stage()
     : m_backdrop(new QQuickItem(contentItem())),

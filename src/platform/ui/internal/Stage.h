@@ -4,12 +4,17 @@
 
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace orbicard {
 
 /// The system window and its layers: the backdrop, the scaled UI, the foreground, and an overlay
 /// scaled like the UI. It tells the scene of its size and of every input event.
 class Stage : public QQuickWindow {
 public:
+    /// A stage; the first of the process also decides which thread draws.
+    [[nodiscard]] static std::unique_ptr<Stage> open();
+
     Stage();
 
     [[nodiscard]] QQuickItem& backdrop() const { return *m_backdrop; }
