@@ -10,9 +10,6 @@ namespace orbicard {
 namespace {
 
 constexpr auto tickInterval = 16ms;
-/// Work that arrives sooner than this after a frame waits for the next tick, which bounds the
-/// frames that a stream of small hand-overs can cause.
-constexpr Seconds shortestEarlyGap = 4ms;
 constexpr Seconds longestFrame{1.0 / 3};
 
 } // namespace
@@ -38,17 +35,15 @@ void FrameLoop::start()
     m_ticker->start(tickInterval);
     m_mailbox->wakeWith([ticker = m_ticker.get(), this] {
         QMetaObject::invokeMethod(
-            ticker, [this] { stepEarly(); }, Qt::QueuedConnection);
+            ticker, [this] { deliverBetweenFrames(); }, Qt::QueuedConnection);
     });
 }
 
-void FrameLoop::stepEarly()
+void FrameLoop::deliverBetweenFrames()
 {
-    if (Clock::elapsed() - m_time < shortestEarlyGap)
-        return;
-    step();
-    // The next tick comes a whole interval after this frame.
-    m_ticker->start(tickInterval);
+    // A nested event loop inside a frame must not run the frame's work out of turn.
+    if (!m_isInFrame)
+        m_mailbox->deliverLetters();
 }
 
 void FrameLoop::step()

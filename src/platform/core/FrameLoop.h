@@ -36,8 +36,9 @@ public:
     FrameLoop();
     ~FrameLoop();
 
-    /// Ticks about 60 times a second from Qt's event loop. Work handed to the main thread between
-    /// ticks begins a frame at once, so that an answer or a decoded picture waits for no tick.
+    /// Ticks about 60 times a second from Qt's event loop. Work that other threads hand over runs
+    /// as soon as the main thread is free, so that an answer or a decoded picture waits for no
+    /// tick.
     void start();
 
     /// Runs one frame at the clock's present time. Does nothing when called from inside a frame.
@@ -59,7 +60,7 @@ public:
     [[nodiscard]] std::uint64_t frame() const { return m_frame; }
 
 private:
-    void stepEarly();
+    void deliverBetweenFrames();
 
     std::array<Event<>, static_cast<std::size_t>(Phase::Destruction) + 1> m_phases;
     Seconds m_time = Clock::elapsed();

@@ -77,7 +77,7 @@ void Mailbox::watch(std::function<bool()> isReady, Callback<> work)
     m_watches.push_back({std::move(isReady), std::move(work)});
 }
 
-void Mailbox::deliver()
+void Mailbox::deliverLetters()
 {
     for (Letter& letter : inbox().takeAll(true)) {
         if (letter.delay > 0s)
@@ -85,6 +85,11 @@ void Mailbox::deliver()
         else
             letter.work();
     }
+}
+
+void Mailbox::deliver()
+{
+    deliverLetters();
 
     // By index, and only those present now: the work may add watches, and these wait a frame.
     for (std::size_t i = 0, count = m_watches.size(); i < count; ++i) {

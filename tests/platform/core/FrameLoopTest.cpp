@@ -98,7 +98,7 @@ TEST_F(FrameLoopTest, WorkPostedByAThreadRunsOnTheMainThreadAfterItsDelay)
     EXPECT_EQ(ranOn.size(), 2U);
 }
 
-TEST_F(FrameLoopTest, WorkHandedOverBetweenFramesAsksOnceForAFrameAtOnce)
+TEST_F(FrameLoopTest, WorkFromAnotherThreadWakesTheMainThreadOnceUntilItIsDelivered)
 {
     std::atomic<int> wakes = 0;
     Mailbox::current().wakeWith([&] { ++wakes; });
