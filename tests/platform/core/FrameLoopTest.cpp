@@ -5,6 +5,7 @@
 #include "platform/core/Tween.h"
 #include "support/LoopFixture.h"
 
+#include <QCoreApplication>
 #include <QPromise>
 
 #include <atomic>
@@ -118,6 +119,18 @@ TEST_F(FrameLoopTest, WorkFromAnotherThreadWakesTheMainThreadOnceUntilItIsDelive
     std::thread([] { postToMain([] {}); }).join();
     EXPECT_EQ(wakes, 2);
     Mailbox::current().wakeWith({});
+}
+
+TEST_F(FrameLoopTest, ARunningLoopDeliversWorkFromAnotherThreadBeforeItsNextTick)
+{
+    loop.start();
+    const std::uint64_t frame = loop.frame();
+    bool ran = false;
+    std::thread([&] { postToMain([&] { ran = true; }); }).join();
+    // Only the wake-up is a posted event; the ticks are timer events.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(loop.frame(), frame);
 }
 
 TEST_F(FrameLoopTest, AFutureEndsAsItsValueOrItsInnermostFailure)
