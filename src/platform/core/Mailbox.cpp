@@ -22,7 +22,7 @@ struct Inbox {
     bool isOpen = false;
     std::function<void()> wake;
     /// The main thread, whose own hand-overs wait for the next frame as they always did.
-    std::thread::id woken;
+    std::thread::id mainThread;
 
     std::vector<Letter> takeAll(bool staysOpen)
     {
@@ -47,7 +47,7 @@ void postToMain(Callback<> work, Seconds delay)
     if (!inbox().isOpen)
         return;
     // Under the lock, so that the main thread cannot take the waker away while it runs.
-    if (delay <= 0s && inbox().wake && std::this_thread::get_id() != inbox().woken &&
+    if (delay <= 0s && inbox().wake && std::this_thread::get_id() != inbox().mainThread &&
         std::ranges::none_of(inbox().letters,
                              [](const Letter& letter) { return letter.delay <= 0s; }))
         inbox().wake();
@@ -69,7 +69,7 @@ void Mailbox::wakeWith(std::function<void()> wake)
 {
     const std::scoped_lock lock(inbox().mutex);
     inbox().wake = std::move(wake);
-    inbox().woken = std::this_thread::get_id();
+    inbox().mainThread = std::this_thread::get_id();
 }
 
 void Mailbox::watch(std::function<bool()> isReady, Callback<> work)
