@@ -19,7 +19,7 @@ QByteArray bytesOf(const std::vector<T>& values)
     return {reinterpret_cast<const char*>(values.data()), qsizetype(values.size() * sizeof(T))};
 }
 
-void fill(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinned)
+void fillGeometry(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinned)
 {
     using Vertex = Mesh::Vertex;
     using Attribute = QQuick3DGeometry::Attribute;
@@ -51,16 +51,14 @@ void fill(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinned)
     }
 }
 
-/// The object that `cache` has for `key`, or a new one.
-template <class Key, class T, class... Source>
-std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key,
-                          const Source&... source)
+/// The object that `cache` has for `key`, or a new one from `make`.
+template <class Key, class T, class Make>
+std::shared_ptr<T> shared(std::map<Key, std::weak_ptr<T>>& cache, const Key& key, Make make)
 {
     if (auto known = cache[key].lock())
         return known;
     std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-    auto made = std::make_shared<T>();
-    fill(*made, source...);
+    std::shared_ptr<T> made = make();
     cache[key] = made;
     return made;
 }
@@ -98,20 +96,18 @@ QObject* GpuResources::make(const QString& type)
 
 std::shared_ptr<QQuick3DGeometry> GpuResources::geometry(const Mesh::Part& part, bool skinned)
 {
-    return shared(m_geometries, {&part, skinned}, part, skinned);
+    return shared(m_geometries, {&part, skinned}, [&] {
+        auto made = std::make_shared<QQuick3DGeometry>();
+        fillGeometry(*made, part, skinned);
+        return made;
+    });
 }
 
 void GpuResources::load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image)
 {
     const qint64 key = image.cacheKey();
     if (pixels.use_count() != 1 || !m_pixels[key].expired()) {
-        std::shared_ptr<QQuick3DTextureData> known = m_pixels[key].lock();
-        if (!known) {
-            std::erase_if(m_pixels, [](const auto& entry) { return entry.second.expired(); });
-            known = makePixels(image);
-            m_pixels[key] = known;
-        }
-        pixels = std::move(known);
+        pixels = shared(m_pixels, key, [&] { return makePixels(image); });
         return;
     }
     // The next frame of a video takes the place of the last.
