@@ -16,6 +16,9 @@ endfunction()
 # Makes test programs of the sources in and below the current folder. Files named *WindowTest.cpp
 # need real pixels: they form <name>_window_tests, which runs on a virtual display. The others
 # form <name>_tests, which needs no display. Sources not named *Test.cpp go into both.
+# Now and then Qt 6.4's GStreamer player deadlocks as a new source starts, when the seek that it
+# makes meets the parser adding its first stream. The test presets therefore run a test that timed
+# out once more, and the time-outs are a few times what a test takes under the sanitizers.
 function(orbicard_tests name)
     file(GLOB_RECURSE helpers CONFIGURE_DEPENDS *.cpp)
     set(headless ${helpers})
@@ -36,7 +39,7 @@ function(orbicard_tests name)
         add_test(NAME ${name}.window
                  COMMAND ${CMAKE_SOURCE_DIR}/scripts/on-virtual-display
                          $<TARGET_FILE:${name}_window_tests>)
-        set_tests_properties(${name}.window PROPERTIES TIMEOUT 900 PROCESSORS 2)
+        set_tests_properties(${name}.window PROPERTIES TIMEOUT 300 PROCESSORS 2)
     endif()
 endfunction()
 
