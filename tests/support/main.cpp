@@ -7,9 +7,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 /// The runtime follows each thread's dynamic thread-local blocks by watching the C library hand
-/// them out. For some system library it notes a block at a bogus address, near zero, and its leak
-/// check at exit then crashed reading it, now and then. Unwatched, those blocks are still found, as
-/// heap that the thread's own thread-local pointers lead to.
+/// them out. For some system library it notes a block at a bogus address near zero, and its leak
+/// check at exit now and then crashes reading it. Unwatched, those blocks are still found, as heap
+/// that the thread's own thread-local pointers lead to.
 extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
