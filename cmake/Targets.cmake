@@ -16,9 +16,6 @@ endfunction()
 # Makes test programs of the sources in and below the current folder. Files named *WindowTest.cpp
 # need real pixels: they form <name>_window_tests, which runs on a virtual display. The others
 # form <name>_tests, which needs no display. Sources not named *Test.cpp go into both.
-# Now and then Qt 6.4's GStreamer player deadlocks as a new source starts, when the seek that it
-# makes meets the parser adding its first stream. The test presets therefore run a test that timed
-# out once more, and the time-outs are a few times what a test takes under the sanitizers.
 function(orbicard_tests name)
     file(GLOB_RECURSE helpers CONFIGURE_DEPENDS *.cpp)
     set(headless ${helpers})
@@ -27,6 +24,9 @@ function(orbicard_tests name)
     list(FILTER windowed INCLUDE REGEX "WindowTest\\.cpp$")
     list(REMOVE_ITEM headless ${helpers} ${windowed} "")
 
+    # Now and then Qt 6.4's GStreamer player deadlocks as a new source starts, when the seek that
+    # it makes meets the parser adding its first stream. The test presets therefore run a test that
+    # timed out once more, and the time-outs are a few times what a test takes under the sanitizers.
     if(headless)
         add_executable(${name}_tests ${headless} ${helpers})
         target_link_libraries(${name}_tests PRIVATE ${ARGN} test_main)
