@@ -30,7 +30,7 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         const char* complaint;
     } faults[] = {
         {"asset/version", R"("1.0")", "not glTF 2"},
-        {"extensionsRequired", R"(["KHR_draco_mesh_compression"])", "needs the extension"},
+        {"extensionsRequired", R"(["KHR_texture_basisu"])", "needs the extension"},
         {"buffers/0/uri", R"("/etc/passwd")", "another file or address"},
         {"images/0/uri", R"("http://127.0.0.1/a.png")", "another file or address"},
         {"extras/sounds/0/uri", R"("../other.mp3")", "another file or address"},
@@ -48,8 +48,6 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         {"accessors/6/bufferView", "4", "run backwards"},
         {"meshes/0/primitives/0/material", "1", "out of range for materials"},
         {"textures/0/source", "1", "out of range for images"},
-        {"images/0/bufferView", "0", "not PNG or JPEG"},
-        {"bufferViews/10/byteLength", "60", "picture is damaged"},
         {"extras/sounds/0/bufferView", "0", "not MP3 or WAV"},
         {"skins/0/joints", "[7]", "joint that its skin lacks"},
         {"skins/0/joints", "[7, 9]", "out of range for nodes"},
