@@ -1,3 +1,4 @@
+#include "Lantern.h"
 #include "platform/core/Files.h"
 #include "platform/core/Outcome.h"
 #include "platform/scene/Scene.h"
@@ -10,7 +11,6 @@
 #include "support/content/TestMedia.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace orbicard {
@@ -19,14 +19,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
-
-/// The lantern of Glb/make-files, as optimisers and converters write it.
-QByteArray lantern(const QString& copy = {})
-{
-    QFile file(":/bundle/Glb/lantern" + (copy.isEmpty() ? "" : "-" + copy) + ".glb");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    return file.readAll();
-}
 
 QByteArray pngOf(const QImage& image)
 {
