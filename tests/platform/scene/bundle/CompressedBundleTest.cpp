@@ -84,6 +84,7 @@ TEST_F(CompressedBundleTest, EachCompressedCopyIsDrawnAsTheOriginal)
         // Its texture coordinates are quantized with a transform of the texture.
         {"meshopt-filtered", 0.02F, false},
         {"draco", 0.01F, true},
+        {"quantized-draco", 0.01F, true},
         {"webp", 1e-4F, true},
     };
     for (const auto& [copy, nearness, hasSameCoordinates] : copies) {
