@@ -183,7 +183,8 @@ Json Catalog::readCard(const CatalogEntry& entry, const std::string& album)
     card["audio"] = addressOf(readFile(entry, "audio"));
     card["resource"] = resource;
     card["arConfig"] = readPlacement(entry.child("arConfig"), isModel);
-    m_cards[num] = {card, album, picture};
+    const bool isBundle = isModel || textAt(resource, "cate") == "SEQUENCE_FRAME";
+    m_cards[num] = {card, album, picture, isBundle ? readFile(*resourceEntry, "key") : ""};
     return card;
 }
 

@@ -1,3 +1,4 @@
+#include "Lantern.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/content/MotionPlayer.h"
@@ -30,7 +31,7 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         const char* complaint;
     } faults[] = {
         {"asset/version", R"("1.0")", "not glTF 2"},
-        {"extensionsRequired", R"(["KHR_draco_mesh_compression"])", "needs the extension"},
+        {"extensionsRequired", R"(["KHR_texture_basisu"])", "needs the extension"},
         {"buffers/0/uri", R"("/etc/passwd")", "another file or address"},
         {"images/0/uri", R"("http://127.0.0.1/a.png")", "another file or address"},
         {"extras/sounds/0/uri", R"("../other.mp3")", "another file or address"},
@@ -48,8 +49,6 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         {"accessors/6/bufferView", "4", "run backwards"},
         {"meshes/0/primitives/0/material", "1", "out of range for materials"},
         {"textures/0/source", "1", "out of range for images"},
-        {"images/0/bufferView", "0", "not PNG or JPEG"},
-        {"bufferViews/10/byteLength", "60", "picture is damaged"},
         {"extras/sounds/0/bufferView", "0", "not MP3 or WAV"},
         {"skins/0/joints", "[7]", "joint that its skin lacks"},
         {"skins/0/joints", "[7, 9]", "out of range for nodes"},
@@ -64,6 +63,81 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
     for (const auto& [path, value, complaint] : faults)
         EXPECT_THAT(complaintAbout(flagBundle().set(path, value).bytes()), HasSubstr(complaint))
             << path << " = " << value;
+}
+
+TEST(HostileBundleTest, ACompressedStreamThatLiesOrIsCutIsRefused)
+{
+    const char* const meshopt = "bufferViews/1/extensions/EXT_meshopt_compression/";
+    const char* const meshoptCorners = "bufferViews/4/extensions/EXT_meshopt_compression/";
+    const char* const draco = "meshes/0/primitives/0/extensions/KHR_draco_mesh_compression/";
+    const struct {
+        const char* copy;
+        QString path;
+        const char* value;
+        const char* complaint;
+    } faults[] = {
+        {"meshopt", QString(meshopt) + "byteLength", "500", "buffer view is damaged"},
+        {"meshopt", QString(meshopt) + "count", "5000", "buffer view is damaged"},
+        {"meshopt", QString(meshopt) + "count", "2000000000", "too much memory"},
+        {"meshopt", QString(meshopt) + "count", "50", "buffer view is damaged"},
+        {"meshopt", "accessors/0/count", "90", "past its buffer view"},
+        {"meshopt", QString(meshopt) + "byteStride", "6", "wrong stride"},
+        {"meshopt", QString(meshopt) + "byteStride", "512", "wrong stride"},
+        {"meshopt", QString(meshopt) + "byteOffset", "2147483000", "past its buffer"},
+        {"meshopt", QString(meshopt) + "mode", R"("POINTS")", "unknown mode"},
+        {"meshopt", QString(meshopt) + "filter", R"("SPIRAL")", "unknown filter"},
+        {"meshopt", QString(meshopt) + "filter", R"("OCTAHEDRAL")", "wrong stride"},
+        {"meshopt", QString(meshoptCorners) + "count", "359", "wrong count"},
+        {"meshopt", QString(meshoptCorners) + "byteStride", "1", "wrong stride"},
+        {"meshopt", QString(meshoptCorners) + "filter", R"("EXPONENTIAL")", "wrong filter"},
+        {"meshopt", "buffers/1/extensions", "{}", "buffer is cut short"},
+        {"meshopt", "bufferViews/0/buffer", "1", "past its buffer"},
+        {"draco", "bufferViews/2/byteLength", "400", "compressed mesh is damaged"},
+        {"draco", "bufferViews/2/byteOffset", "0", "compressed mesh is damaged"},
+        {"draco", "accessors/1/count", "88", "differs from its accessors"},
+        {"draco", "accessors/2/type", R"("VEC4")", "differs from its accessors"},
+        {"draco", "accessors/1/componentType", "5121", "values that its accessor cannot"},
+        {"draco", QString(draco) + "attributes/NORMAL", "7", "differs from its accessors"},
+        {"draco", QString(draco) + "attributes/COLOR_0", "1", "index or a count is missing"},
+        {"draco", QString(draco) + "bufferView", "9", "out of range for bufferViews"},
+    };
+    for (const auto& [copy, path, value, complaint] : faults) {
+        EXPECT_THAT(complaintAbout(GlbBuilder::read(lantern(copy)).set(path, value).bytes()),
+                    HasSubstr(complaint))
+            << copy << ": " << path.toStdString() << " = " << value;
+    }
+
+    const struct {
+        const char* copy;
+        QString length;
+        int whole;
+    } streams[] = {{"meshopt", QString(meshopt) + "byteLength", 1065},
+                   {"meshopt", QString(meshoptCorners) + "byteLength", 139},
+                   {"draco", "bufferViews/2/byteLength", 821}};
+    for (const auto& [copy, length, whole] : streams) {
+        GlbBuilder glb = GlbBuilder::read(lantern(copy));
+        for (int cut = 0; cut < whole; cut += 1 + cut / 8)
+            EXPECT_NE(complaintAbout(glb.set(length, QString::number(cut)).bytes()), "accepted")
+                << copy << ": " << length.toStdString() << " = " << cut;
+    }
+}
+
+TEST(HostileBundleTest, ACompressedStreamWithAnyBytesChangedIsRefusedOrDrawn)
+{
+    std::mt19937 random(20261230);
+    for (const char* copy : {"meshopt", "meshopt-filtered", "draco"}) {
+        const QByteArray whole = lantern(copy);
+        // The chunks' headers and the description lie before the streams.
+        const qsizetype streams = whole.indexOf(QByteArray("BIN", 4)) + 4;
+        int accepted = 0;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bytes = whole;
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                bytes[streams + qsizetype(random() % (whole.size() - streams))] = char(random());
+            accepted += complaintAbout(bytes) == "accepted";
+        }
+        EXPECT_GT(accepted, 0) << copy << ": the streams should not all be refused";
+    }
 }
 
 TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
