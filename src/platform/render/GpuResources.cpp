@@ -44,6 +44,7 @@ void fillGeometry(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinn
     add(Attribute::PositionSemantic, offsetof(Vertex, position));
     add(Attribute::NormalSemantic, offsetof(Vertex, normal));
     add(Attribute::TexCoord0Semantic, offsetof(Vertex, uv));
+    add(Attribute::TexCoord1Semantic, offsetof(Vertex, uv1));
     add(Attribute::ColorSemantic, offsetof(Vertex, colour));
     if (skinned) {
         add(Attribute::JointSemantic, offsetof(Vertex, joints), Attribute::I32Type);

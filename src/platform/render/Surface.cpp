@@ -110,6 +110,9 @@ void Surface::setTexture(const char* slotName, const Texture& texture)
     if (wanted == slot.texture)
         return;
     slot.texture = wanted;
+    const std::string name(slotName);
+    m_shader->setProperty((name + "Placing").c_str(), QMatrix4x4(wanted.placing));
+    m_shader->setProperty((name + "Set").c_str(), float(wanted.coordinateSet));
     m_resources.load(slot.pixels, wanted.image);
     QMetaObject::invokeMethod(textureIn(*m_shader, slotName), "show",
                               Q_ARG(QVariant, QVariant::fromValue(slot.pixels.get())),

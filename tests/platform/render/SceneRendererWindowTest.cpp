@@ -219,6 +219,54 @@ TEST_F(SceneRendererTest, ChangesToAMaterialAreDrawn)
     EXPECT_THAT(seenAt(-0.3F, 0.3F), LooksLike(desk));
 }
 
+TEST_F(SceneRendererTest, ATexturesTransformScalesTurnsAndMovesItsPicture)
+{
+    // The square's corners have the coordinates (u, v) = (x + 0.5, 0.5 - y) in the first set, and
+    // the second set mirrors them left to right.
+    struct Case {
+        QString use;
+        QPointF point;
+        QColor expected;
+    };
+    const auto transform = [](const char* json) {
+        return QString(R"({"index": 0, "extensions": {"KHR_texture_transform": %1}})").arg(json);
+    };
+    const std::vector<Case> cases{
+        {R"({"index": 0})", {0.3, 0.3}, Qt::green},
+        {R"({"index": 0, "texCoord": 1})", {0.3, 0.3}, Qt::red},
+        {R"({"index": 0, "texCoord": 2})", {0.3, 0.3}, Qt::white},
+        {transform(R"({"offset": [0.5, 0]})"), {-0.3, 0.3}, Qt::green},
+        {transform(R"({"offset": [0.5, 0.5]})"), {-0.3, 0.3}, Qt::yellow},
+        {transform(R"({"scale": [0.5, 1]})"), {0.3, 0.3}, Qt::red},
+        {transform(R"({"scale": [2, 2]})"), {-0.1, 0.1}, Qt::yellow},
+        // u' = v and v' = -u, so the top right shows what was at the top left.
+        {transform(R"({"rotation": 1.5707963})"), {0.3, 0.3}, Qt::red},
+        {transform(R"({"rotation": 1.5707963})"), {-0.3, 0.3}, Qt::blue},
+        {transform(R"({"rotation": -1.5707963})"), {0.3, 0.3}, Qt::yellow},
+        // Scaled first, then turned, then moved: u' = v + 0.25 and v' = -2u.
+        {transform(R"({"offset": [0.25, 0], "rotation": 1.5707963, "scale": [2, 1]})"),
+         {-0.3, 0.4},
+         Qt::blue},
+        {transform(R"({"texCoord": 1, "offset": [0.5, 0]})"), {0.3, 0.3}, Qt::green},
+    };
+    for (const auto& [use, point, expected] : cases) {
+        GlbBuilder glb;
+        const int mirrored = glb.addFloats("VEC2", {1, 0, 1, 1, 0, 1, 0, 0});
+        glb.addSquare(QString(R"(, "TEXCOORD_1": %1)").arg(mirrored), R"(, "material": 0)");
+        glb.addImage(quadrants({64, 64}));
+        glb.set("textures", R"([{"source": 0}])");
+        glb.set("materials", QString(R"([{"pbrMetallicRoughness": {"baseColorTexture": %1},
+                                          "extensions": {"KHR_materials_unlit": {}}}])")
+                                 .arg(use));
+        glb.set("nodes", R"([{"mesh": 0, "extras": {"components": [{"type": "MeshView"}]}}])");
+        SceneObject& content = Bundle::parse(glb.bytes()).instantiate(&card);
+        draw();
+        EXPECT_THAT(seenAt(float(point.x()), float(point.y())), LooksLike(expected))
+            << use.toStdString();
+        content.destroy();
+    }
+}
+
 TEST_F(SceneRendererTest, NearerSurfacesCoverFartherOnesAndBacksAreNotDrawn)
 {
     for (const auto alpha : {Material::Alpha::Opaque, Material::Alpha::Blend}) {

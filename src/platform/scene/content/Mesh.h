@@ -22,7 +22,9 @@ public:
     struct Vertex {
         QVector3D position;
         QVector3D normal;
+        /// Two sets of texture coordinates; a texture says which places it.
         QVector2D uv;
+        QVector2D uv1;
         QVector4D colour{1, 1, 1, 1};
         /// Indices into the joints of a skin, and their shares, which add up to 1.
         std::array<std::int32_t, 4> joints{};

@@ -33,6 +33,7 @@ std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes)
         vertex.normal = withZReversed(value.toVector3D());
     });
     read("TEXCOORD_0", 2, 2, [](Vertex& vertex, QVector4D uv) { vertex.uv = uv.toVector2D(); });
+    read("TEXCOORD_1", 2, 2, [](Vertex& vertex, QVector4D uv) { vertex.uv1 = uv.toVector2D(); });
     read("COLOR_0", 3, 4, [](Vertex& vertex, QVector4D colour) { vertex.colour = colour; });
     read("WEIGHTS_0", 4, 4, [](Vertex& vertex, QVector4D weights) {
         if (const float sum = QVector4D::dotProduct(weights, {1, 1, 1, 1}); sum > 0)
