@@ -176,6 +176,33 @@ TEST_F(SceneRendererTest, ASkinFollowsItsJoints)
     EXPECT_THAT(seenAt(-0.45F, -0.48F), LooksLike(Qt::blue));
 }
 
+TEST_F(SceneRendererTest, AMorphingMeshTakesTheShapeOfItsWeightsAndLeavesItsTwinsAlone)
+{
+    // A target that moves the right edge of a square 0.5 further right.
+    Mesh::Part part = Mesh::rectangle({1, 1})->parts()[0];
+    part.targets = {{.positions = {{}, {}, {0.5, 0, 0}, {0.5, 0, 0}}}};
+    const auto mesh = std::make_shared<Mesh>(std::vector{part}, std::vector{0.0F});
+    auto& morphing = card.addChild("Morphing")
+                         .addComponent<MeshView>(
+                             mesh, std::vector{Material{.colour = {1, 0, 0, 1}, .isLit = false}});
+    auto& twin = card.addChild("Twin").addComponent<MeshView>(
+        mesh, std::vector{Material{.colour = {0, 0, 1, 1}, .isLit = false}});
+    morphing.object().setLocalPosition({-0.4F, 0, 0});
+    twin.object().setLocalPosition({0, 0.6F, 0});
+    twin.object().setLocalScale(unitScale * 0.5F);
+    draw();
+    EXPECT_THAT(seenAt(0.3F, 0), LooksLike(desk));
+
+    for (const float weight : {1.0F, 0.2F}) {
+        morphing.setWeight(0, weight);
+        draw();
+        EXPECT_THAT(seenAt(0.05F + 0.5F * weight, 0), LooksLike(Qt::red)) << weight;
+        EXPECT_THAT(seenAt(0.15F + 0.5F * weight, 0), LooksLike(desk)) << weight;
+        EXPECT_THAT(seenAt(0.2F, 0.6F), LooksLike(Qt::blue));
+        EXPECT_THAT(seenAt(0.3F, 0.6F), LooksLike(desk)) << "the twin keeps its shape";
+    }
+}
+
 TEST_F(SceneRendererTest, AVideoIsAsWideAsTheCardAndKeepsItsProportions)
 {
     showVideo("Prefab/PrefabVideo", quadrants({160, 96}));
