@@ -85,7 +85,7 @@ Bundle Bundle::parse(const QByteArray& bytes)
     contents.materials = gltf::readMaterials(file, contents.images);
     contents.meshes = gltf::readMeshes(file);
     contents.skins = gltf::readSkins(file);
-    contents.motions = gltf::readMotions(file);
+    contents.motions = gltf::readMotions(file, contents.meshes);
     contents.nodes = gltf::readNodes(file, contents);
     contents.decodedBytes = file.decodedBytes();
 

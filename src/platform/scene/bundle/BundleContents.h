@@ -25,6 +25,8 @@ struct BundleContents {
         std::vector<int> children;
         std::optional<int> mesh;
         std::optional<int> skin;
+        /// Of the mesh's morph targets; when empty, the mesh's own.
+        std::vector<float> weights;
         std::vector<QJsonObject> components;
     };
 
