@@ -47,7 +47,7 @@ struct Case {
     /// Colours that must each cover part of the model, and colours that must be nowhere on it.
     std::vector<Hue> shows = {};
     std::vector<Hue> never = {};
-    /// Its first animation changes what is seen, with the turning stopped.
+    /// Its first animation changes what is seen while the model does not turn.
     bool moves = false;
 
     [[nodiscard]] QString path() const
@@ -146,9 +146,11 @@ public:
         QFile written(m_file.fileName());
         return written.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(written.readAll()) : "";
     }
-    [[nodiscard]] QStringList linesWith(const QString& part)
+    /// The app's lines that name `file`, leaving out those of the demo service in this process.
+    [[nodiscard]] QStringList appLinesNaming(const QString& file)
     {
-        return text().split('\n').filter(part);
+        static const QRegularExpression appLine("^orbicard: ");
+        return text().split('\n').filter(appLine).filter(file);
     }
 
 private:
@@ -227,10 +229,8 @@ protected:
     [[nodiscard]] bool openPreview()
     {
         tap("ButtonVR");
-        return runUntil([this] {
-            return Current::TrackerObject != nullptr ||
-                   !terminal.linesWith(GetParam().name()).isEmpty() || !refusal().isEmpty();
-        });
+        return runUntil(
+            [this] { return Current::TrackerObject != nullptr || !refusal().isEmpty(); });
     }
 
     /// What the app's log says of a failure to load.
@@ -239,15 +239,18 @@ protected:
         return logged().filter("Cannot load the bundle").join('\n');
     }
 
-    /// The preview's pixels that the model changes, once it has settled.
+    /// The preview's pixels that the model changes, once it has settled in the pose that the
+    /// preview first gives it.
     Footprint modelOnScreen()
     {
+        tap("ButtonAutoRotation");
         advance(0.5s);
         const QImage withModel = user.screenshot(GetParam().name());
         Current::TrackerObject->setActive(false);
         step(2);
         const QImage backdrop = user.screenshot("backdrop");
         Current::TrackerObject->setActive(true);
+        step(2);
         return difference(withModel, backdrop);
     }
 
@@ -259,20 +262,24 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
     const Case& row = GetParam();
     ASSERT_TRUE(openPreview()) << "neither drawn nor refused; the log:\n"
                                << logged().join('\n').toStdString();
-    const QStringList lines = terminal.linesWith(row.name());
+    const QStringList lines = terminal.appLinesNaming(row.name());
 
     if (row.outcome == Outcome::Refused) {
         EXPECT_FALSE(Current::TrackerObject) << "drawn, though it should be refused";
         ASSERT_EQ(lines.size(), 1) << "one line names the file: " << lines.join('\n').toStdString()
                                    << "\nthe app's log: " << refusal().toStdString();
-        EXPECT_TRUE(lines[0].contains(row.note, Qt::CaseInsensitive)) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].startsWith("orbicard: cannot show " + row.name() + ": ") &&
+                    lines[0].contains(row.note, Qt::CaseInsensitive))
+            << lines[0].toStdString();
         tap("ButtonBack");
         EXPECT_TRUE(shows("ButtonVR")) << "the app is still usable";
         return;
     }
 
     ASSERT_TRUE(Current::TrackerObject) << "refused: " << refusal().toStdString();
-    EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+    if (row.outcome == Outcome::Drawn) {
+        EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+    }
     const Footprint model = modelOnScreen();
     const QSize view = user.screenshot("view").size();
     // A model seen whole covers a fair part of the view, in both directions, and stays inside it.
@@ -292,7 +299,6 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
         EXPECT_LT(model.shareOf(hue.degrees), leastColourShare) << hue.name << " shows";
 
     if (row.moves) {
-        tap("ButtonAutoRotation");
         const QImage before = user.screenshot("before");
         advance(0.5s);
         EXPECT_GT(difference(user.screenshot("after"), before).pixels, leastShare * model.pixels)
