@@ -1,13 +1,11 @@
 #include "ar/Current.h"
 #include "frame/HalvoDebug.h"
 #include "platform/scene/SceneObject.h"
+#include "support/TerminalCapture.h"
 #include "support/app/ScreenFixture.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <unistd.h>
 
 namespace orbicard {
 namespace {
@@ -120,44 +118,6 @@ const std::vector<Case> corpus = {
 };
 // clang-format on
 
-/// Whatever the process writes to standard error while it lives, readable at any time.
-class TerminalCapture {
-public:
-    TerminalCapture() : m_saved(dup(STDERR_FILENO))
-    {
-        m_file.open();
-        std::fflush(stderr);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~TerminalCapture()
-    {
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        // What the test did not expect should still be seen.
-        std::fputs(text().toLocal8Bit().constData(), stderr);
-    }
-    TerminalCapture(const TerminalCapture&) = delete;
-    TerminalCapture& operator=(const TerminalCapture&) = delete;
-
-    [[nodiscard]] QString text()
-    {
-        std::fflush(stderr);
-        QFile written(m_file.fileName());
-        return written.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(written.readAll()) : "";
-    }
-    /// The app's lines that name `file`, leaving out those of the demo service in this process.
-    [[nodiscard]] QStringList appLinesNaming(const QString& file)
-    {
-        static const QRegularExpression appLine("^orbicard: ");
-        return text().split('\n').filter(appLine).filter(file);
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved;
-};
-
 /// Where the model's pixels differ from the backdrop, and what colours they have.
 struct Footprint {
     int pixels = 0;
@@ -233,6 +193,14 @@ protected:
             [this] { return Current::TrackerObject != nullptr || !refusal().isEmpty(); });
     }
 
+    /// The app's lines on the terminal that name the file, and not those of the demo service that
+    /// runs in this process.
+    [[nodiscard]] QStringList appLines()
+    {
+        static const QRegularExpression appLine("^orbicard: ");
+        return terminal.linesWith(GetParam().name()).filter(appLine);
+    }
+
     /// What the app's log says of a failure to load.
     [[nodiscard]] static QString refusal()
     {
@@ -262,7 +230,7 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
     const Case& row = GetParam();
     ASSERT_TRUE(openPreview()) << "neither drawn nor refused; the log:\n"
                                << logged().join('\n').toStdString();
-    const QStringList lines = terminal.appLinesNaming(row.name());
+    const QStringList lines = appLines();
 
     if (row.outcome == Outcome::Refused) {
         EXPECT_FALSE(Current::TrackerObject) << "drawn, though it should be refused";
