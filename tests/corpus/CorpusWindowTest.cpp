@@ -37,12 +37,12 @@ enum class Folder { Corpus, Package };
 struct Case {
     Folder folder;
     const char* file;
-    /// What made the file from its source.
+    /// What made the file from its source, if not the package's makers.
     const char* madeBy;
     Outcome outcome;
     /// For a refusal, what its line must say besides the file's name; else what is lost, if any.
     const char* note = "";
-    /// Colours that must each cover part of the model, and colours that must be nowhere on it.
+    /// Colours that must each cover part of the model, and colours that must not.
     std::vector<Hue> shows = {};
     std::vector<Hue> never = {};
     /// Its first animation changes what is seen while the model does not turn.
@@ -58,6 +58,8 @@ struct Case {
 void PrintTo(const Case& row, std::ostream* out)
 {
     *out << row.file;
+    if (*row.madeBy)
+        *out << " (" << row.madeBy << ")";
 }
 
 // clang-format off
