@@ -184,7 +184,8 @@ Json Catalog::readCard(const CatalogEntry& entry, const std::string& album)
     card["resource"] = resource;
     card["arConfig"] = readPlacement(entry.child("arConfig"), isModel);
     const bool isBundle = isModel || textAt(resource, "cate") == "SEQUENCE_FRAME";
-    m_cards[num] = {card, album, picture, isBundle ? readFile(*resourceEntry, "key") : ""};
+    const std::string model = resourceEntry && isBundle ? readFile(*resourceEntry, "key") : "";
+    m_cards[num] = {card, album, picture, model};
     return card;
 }
 

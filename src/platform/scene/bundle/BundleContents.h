@@ -51,7 +51,7 @@ struct BundleContents {
     std::vector<MotionPtr> motions;
     /// Null where the picture cannot be decoded.
     std::vector<QImage> images;
-    /// Those null ones that something would have shown.
+    /// Those null ones that are more than another form of a picture that was read.
     std::vector<Bundle::LostPicture> lostPictures;
     std::vector<SoundClipPtr> sounds;
     qint64 decodedBytes = 0;

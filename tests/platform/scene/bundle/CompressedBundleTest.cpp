@@ -20,12 +20,12 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
-QByteArray pngOf(const QImage& image)
+QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
     return bytes;
 }
 
@@ -116,7 +116,7 @@ TEST_F(CompressedBundleTest, EachCompressedCopyIsDrawnAsTheOriginal)
 
 TEST_F(CompressedBundleTest, APictureThatCannotBeDecodedCostsOnlyItself)
 {
-    const QByteArray png = pngOf(quadrants({8, 8}));
+    const QByteArray png = encoded(quadrants({8, 8}), "PNG");
     const struct {
         QByteArray picture;
         const char* reason;
@@ -152,6 +152,22 @@ TEST_F(CompressedBundleTest, APictureThatCannotBeDecodedCostsOnlyItself)
                   ->material()
                   .mainTexture.image.pixelColor(0, 0),
               Qt::red);
+}
+
+TEST_F(CompressedBundleTest, ATexturesWebpFormIsTakenBeforeItsPlainPicture)
+{
+    GlbBuilder glb = flagBundle();
+    const QByteArray webp = encoded(quadrants({8, 8}, Qt::blue), "WEBP");
+    const int other = glb.add("images", QString(R"({"bufferView": %1})").arg(glb.addView(webp)));
+    glb.set("textures/0/extensions", QString(R"({"EXT_texture_webp": {"source": %1}})").arg(other));
+    const QImage shown = Bundle::parse(glb.bytes())
+                             .instantiate(&card)
+                             .find(u"Model/Flag")
+                             ->component<MeshView>()
+                             ->materials()[0]
+                             .mainTexture.image;
+    EXPECT_LT(qAbs(shown.pixelColor(0, 0).blue() - 255), 30);
+    EXPECT_LT(shown.pixelColor(0, 0).red(), 30);
 }
 
 TEST_F(CompressedBundleTest, OnlyExtensionsThatAreReadOrNotNeededMayBeRequired)

@@ -192,18 +192,61 @@ void collectPaths(const QJsonValue& value, const QString& path, QStringList& pat
         collectPaths(value[i], path + '/' + QString::number(i), paths);
 }
 
-using BundleFuzzTest = LoopFixture;
+class BundleFuzzTest : public LoopFixture {
+protected:
+    /// Of `rounds` mutations of `intact`, how many are accepted. Each of those is played. With
+    /// `mayUnwrap`, a third of them have their node 1 as the only top node.
+    int playable(const GlbBuilder& intact, int rounds, bool mayUnwrap)
+    {
+        const QStringList oddValues =
+            QString(
+                R"(-1 0 1 2 3 4 5 6 7 8 9 16 255 0.5 5120 5121 5122 5125 5126 65536 2147483647 )"
+                R"(1e38 1e300 null true "" "VEC3" "SCALAR" "CUBICSPLINE" "rotation" )"
+                R"("MotionPlayer" "ATTRIBUTES" "TRIANGLES" "INDICES" "OCTAHEDRAL" "QUATERNION" )"
+                R"("EXPONENTIAL" [] [0] [6,7] [0,0,0,0] [3e38,3e38,3e38] {})")
+                .split(' ');
+        QStringList paths;
+        collectPaths(intact.json(), {}, paths);
 
-// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
+        const auto below = [&](qsizetype count) { return qsizetype(random() % count); };
+        int accepted = 0;
+        for (int round = 0; round < rounds; ++round) {
+            GlbBuilder glb = intact;
+            if (mayUnwrap && round % 3 == 0)
+                glb.set("scenes/0/nodes", "[1]").set("nodes/1/extras", "{}");
+            // Deeper paths first, since a change may take away what lies below it.
+            std::vector<qsizetype> changes(below(4));
+            std::ranges::generate(changes, [&] { return 1 + below(paths.size() - 1); });
+            std::ranges::sort(changes, std::greater());
+            for (const qsizetype change : changes)
+                glb.set(paths[change], oddValues[below(oddValues.size())]);
+            QByteArray bytes = glb.bytes();
+            for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
+                bytes[below(bytes.size())] = char(random());
+
+            try {
+                SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
+                for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
+                    for (const QString& name : player->motionNames())
+                        player->crossFade(name);
+                }
+                content.destroy();
+                jump(200ms);
+                ++accepted;
+            } catch (const BundleError&) {
+            }
+        }
+        return accepted;
+    }
+
+    /// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
+    const int rounds = std::max(qEnvironmentVariableIntValue("ORBICARD_FUZZ_ROUNDS"), 1500);
+    Scene scene;
+    std::mt19937 random{20240305};
+};
+
 TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
 {
-    const int rounds = std::max(qEnvironmentVariableIntValue("ORBICARD_FUZZ_ROUNDS"), 1500);
-    const QStringList oddValues =
-        QString(
-            R"(-1 0 1 2 3 4 5 6 7 8 9 16 255 0.5 5120 5121 5122 5125 5126 65536 2147483647 1e38 )"
-            R"(1e300 null true "" "VEC3" "SCALAR" "CUBICSPLINE" "rotation" "MotionPlayer" [] )"
-            R"([0] [6,7] [0,0,0,0] [3e38,3e38,3e38] {})")
-            .split(' ');
     GlbBuilder intact = flagBundle();
     intact.addSound(silentMp3(110ms));
     intact.set("nodes/7/matrix", "[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]");
@@ -222,41 +265,18 @@ TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
                                              "texCoord": 0}})");
     intact.set("materials/0/extensions/KHR_materials_emissive_strength",
                R"({"emissiveStrength": 3})");
-    QStringList paths;
-    collectPaths(intact.json(), {}, paths);
-
-    Scene scene;
-    std::mt19937 random(20240305);
-    const auto below = [&](qsizetype count) { return qsizetype(random() % count); };
-    int accepted = 0;
-    for (int round = 0; round < rounds; ++round) {
-        GlbBuilder glb = intact;
-        if (round % 3 == 0)
-            glb.set("scenes/0/nodes", "[1]").set("nodes/1/extras", "{}");
-        // Deeper paths first, since a change may take away what lies below it.
-        std::vector<qsizetype> changes(below(4));
-        std::ranges::generate(changes, [&] { return 1 + below(paths.size() - 1); });
-        std::ranges::sort(changes, std::greater());
-        for (const qsizetype change : changes)
-            glb.set(paths[change], oddValues[below(oddValues.size())]);
-        QByteArray bytes = glb.bytes();
-        for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
-            bytes[below(bytes.size())] = char(random());
-
-        try {
-            SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
-            for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
-                for (const QString& name : player->motionNames())
-                    player->crossFade(name);
-            }
-            content.destroy();
-            jump(200ms);
-            ++accepted;
-        } catch (const BundleError&) {
-        }
-    }
+    const int accepted = playable(intact, rounds, true);
     EXPECT_GT(accepted, rounds / 10) << "the mutations should not all be stopped at the door";
     EXPECT_LT(accepted, rounds * 9 / 10);
+}
+
+TEST_F(BundleFuzzTest, AMutatedCompressedBundleIsRefusedOrCanBePlayed)
+{
+    for (const char* copy : {"meshopt-filtered", "quantized-draco"}) {
+        const int accepted = playable(GlbBuilder::read(lantern(copy)), rounds / 3, false);
+        EXPECT_GT(accepted, rounds / 30) << copy;
+        EXPECT_LT(accepted, rounds * 3 / 10) << copy;
+    }
 }
 
 } // namespace

@@ -46,6 +46,8 @@ decltype(auto) withStoredType(const QJsonValue& componentType, Use use)
 {
     enum Type { Byte = 5120, UnsignedByte, Short, UnsignedShort, UnsignedInt = 5125, Float };
     switch (wholeNumber(componentType)) {
+    // The branches differ in the type that they pass, which the check does not see.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
     case Byte:
         return use(qint8());
     case UnsignedByte:

@@ -2,6 +2,7 @@
 
 #include "platform/scene/bundle/gltf/Accessor.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <draco/compression/decode.h>

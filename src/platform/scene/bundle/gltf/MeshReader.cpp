@@ -127,11 +127,12 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         if (primitive["extensions"]["KHR_draco_mesh_compression"].isObject())
             compressed.emplace(file, record(primitive));
         Mesh::Part part{.vertices = readVertices(file, attributes, compressed)};
+        // Draco holds triangles, whatever the mode says.
         part.indices =
-            toTriangles(file,
-                        compressed ? compressed->corners()
-                                   : readCorners(file, primitive["indices"], part.vertices.size()),
-                        mode);
+            compressed
+                ? compressed->corners()
+                : toTriangles(file, readCorners(file, primitive["indices"], part.vertices.size()),
+                              mode);
         if (part.indices.empty())
             continue;
         part.targets = readMorphTargets(file, primitive["targets"], part.vertices.size());
