@@ -80,4 +80,9 @@ qint64 Bundle::decodedBytes() const
     return m_contents->decodedBytes;
 }
 
+std::optional<Bounds> Bundle::fittedBox() const
+{
+    return m_contents->fittedBox;
+}
+
 } // namespace orbicard

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/scene/bundle/BundleError.h"
+#include "platform/scene/content/Bounds.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace orbicard {
 
@@ -36,6 +38,10 @@ public:
 
     /// Size of the decoded meshes, pictures, motions and sounds.
     [[nodiscard]] qint64 decodedBytes() const;
+
+    /// For a model without the structure of content, which was fitted to the card, the box that
+    /// holds it in the space of the content's root, as it stands on the card; otherwise none.
+    [[nodiscard]] std::optional<Bounds> fittedBox() const;
 
 private:
     explicit Bundle(BundleContents contents);

@@ -51,6 +51,8 @@ struct BundleContents {
     /// Null where the format is not one that is read.
     std::vector<QImage> images;
     std::vector<SoundClipPtr> sounds;
+    /// For a plain model, the box that holds it as it was fitted, in the root's space.
+    std::optional<Bounds> fittedBox;
     qint64 decodedBytes = 0;
 };
 
