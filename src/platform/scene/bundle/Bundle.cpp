@@ -115,4 +115,9 @@ const std::vector<Bundle::LostPicture>& Bundle::lostPictures() const
     return m_contents->lostPictures;
 }
 
+std::optional<Bounds> Bundle::fittedBox() const
+{
+    return m_contents->fittedBox;
+}
+
 } // namespace orbicard

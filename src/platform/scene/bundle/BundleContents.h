@@ -54,6 +54,8 @@ struct BundleContents {
     /// Those null ones that are more than another form of a picture that was read.
     std::vector<Bundle::LostPicture> lostPictures;
     std::vector<SoundClipPtr> sounds;
+    /// For a plain model, the box that holds it as it was fitted, in the root's space.
+    std::optional<Bounds> fittedBox;
     qint64 decodedBytes = 0;
 };
 

@@ -205,6 +205,18 @@ TEST_F(BundleTest, ReadsStridedSparseAndNormalisedAccessorsAndStrips)
     EXPECT_FLOAT_EQ(part.vertices[3].colour.w(), 0.2F);
 }
 
+TEST_F(BundleTest, EmissiveStrengthBrightensTheGlow)
+{
+    GlbBuilder glb = flagBundle();
+    glb.set("materials/0/emissiveFactor", "[0.5, 0.25, 0]");
+    const Material& plain = make(glb).componentBelow<MeshView>()->material();
+    EXPECT_THAT(plain.emission, IsNear({0.5, 0.25, 0}));
+
+    glb.set("materials/0/extensions/KHR_materials_emissive_strength", R"({"emissiveStrength": 4})");
+    const Material& strong = make(glb).componentBelow<MeshView>()->material();
+    EXPECT_THAT(strong.emission, IsNear({2, 1, 0}));
+}
+
 TEST_F(BundleTest, MorphTargetsMoveAMeshByWeightsFromItsNodeAndItsMotions)
 {
     // Two targets: one raises the top right corner, the other brings it towards the viewer.
