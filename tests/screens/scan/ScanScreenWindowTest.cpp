@@ -135,6 +135,25 @@ TEST_F(ScanScreenTest, AModelIsNarratedInBothLanguagesAnimatedDescribedAndReset)
                               "event 扫描_介绍 介绍", "event 扫描_重置 重置"}));
 }
 
+TEST_F(ScanScreenTest, ThePlayAndPauseButtonsFollowTheNarrationOnlyWhileContentExists)
+{
+    openScanner();
+    scan("koi");
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible());
+    viewer().VoicePause();
+    step();
+    EXPECT_TRUE(part("ButtonAudiosPlay").isVisible() && !part("ButtonAudiosPause").isVisible());
+    viewer().VoicePlay();
+    step();
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible() && !part("ButtonAudiosPlay").isVisible());
+
+    camera->hideCard();
+    tap("ButtonRemake");
+    ASSERT_FALSE(Current::TrackerObject);
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible()) << "the frames without content left it";
+    EXPECT_FALSE(part("ButtonAudiosPlay").isVisible());
+}
+
 TEST_F(ScanScreenTest, TheDescriptionGrowsToALongerIntroductionAndKeepsItsHeightForAShorter)
 {
     openScanner();
