@@ -103,7 +103,8 @@ TEST_F(PreviewTest, ALoginThatLeadsToTheScannerLeavesNoModelToBlockIt)
 
 TEST_F(PreviewTest, WithoutAUsableCardNothingIsWrittenAndTheControlsDoNothing)
 {
-    for (const std::string card : {"null", R"({"resource": {"name": "../evil", "key": "x"}})"}) {
+    for (const std::string card :
+         {"null", R"({"info": {"resource": {"name": "../evil", "key": "x"}}})"}) {
         replaceAnswers("/api/ar/search", card);
         const int searches = requestsTo("/api/ar/search");
         tap("ButtonVR");
