@@ -22,3 +22,6 @@ foreach(module core imgproc features2d calib3d)
     find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
     target_link_libraries(opencv INTERFACE ${OPENCV_${module}_LIBRARY})
 endforeach()
+
+find_package(meshoptimizer REQUIRED)
+find_package(draco REQUIRED)

@@ -183,7 +183,9 @@ Json Catalog::readCard(const CatalogEntry& entry, const std::string& album)
     card["audio"] = addressOf(readFile(entry, "audio"));
     card["resource"] = resource;
     card["arConfig"] = readPlacement(entry.child("arConfig"), isModel);
-    m_cards[num] = {card, album, picture};
+    const bool isBundle = isModel || textAt(resource, "cate") == "SEQUENCE_FRAME";
+    const std::string model = resourceEntry && isBundle ? readFile(*resourceEntry, "key") : "";
+    m_cards[num] = {card, album, picture, model};
     return card;
 }
 

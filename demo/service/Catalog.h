@@ -19,6 +19,7 @@ public:
         Json record;
         std::string album;   ///< Its album's number.
         std::string picture; ///< The name of the file that it is recognised by, if any.
+        std::string model;   ///< The name of its bundle, if it shows a model or frames.
     };
 
     /// Throws `DemoError`, naming the file and the entry at fault.

@@ -5,6 +5,7 @@
 #include "demo/service/ContentFolder.h"
 #include "demo/service/FileHost.h"
 #include "demo/service/HttpServer.h"
+#include "demo/service/ModelCheck.h"
 #include "demo/service/PhotoSearch.h"
 #include "demo/service/Recognition.h"
 #include "demo/service/Refusal.h"
@@ -45,7 +46,8 @@ struct DemoService::Running {
           members(state, options.now),
           backend(keys, catalog, members, codes),
           files(catalog, content),
-          recognition(keys.recognitionKey, catalog, content)
+          recognition(keys.recognitionKey, catalog, content),
+          models(catalog, content)
     {
     }
 
@@ -80,6 +82,7 @@ struct DemoService::Running {
     Backend backend;
     FileHost files;
     Recognition recognition;
+    ModelCheck models;
 };
 
 QByteArray DemoService::Settings::toJson() const

@@ -1,11 +1,16 @@
 #include "ServiceFixture.h"
 
+#include "support/content/GlbBuilder.h"
+
 #include <QCryptographicHash>
 
 namespace orbicard::demo {
 
 ServiceFixture::ServiceFixture()
 {
+    // A model that the app can draw, so that the service does not warn of it, padded to a size
+    // that takes several pieces to send.
+    model = flagBundle().bytes();
     for (int i = 0; model.size() < 100'000; ++i)
         model += QByteArray::number(i);
     site.write("models/vase.glb", model);

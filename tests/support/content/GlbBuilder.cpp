@@ -59,6 +59,21 @@ GlbBuilder::GlbBuilder()
 {
 }
 
+GlbBuilder GlbBuilder::read(const QByteArray& glb)
+{
+    constexpr qsizetype jsonStart = 20;
+    const auto wordAt = [&](qsizetype offset) {
+        if (offset + 4 > glb.size())
+            throw std::invalid_argument("not a binary glTF file");
+        return qsizetype(qFromLittleEndian<quint32>(glb.data() + offset));
+    };
+    const qsizetype binaryStart = jsonStart + wordAt(12) + 8;
+    GlbBuilder read;
+    read.m_json = parsed(QString::fromUtf8(glb.sliced(jsonStart, wordAt(12)))).toObject();
+    read.m_binary = glb.sliced(binaryStart, wordAt(binaryStart - 8));
+    return read;
+}
+
 int GlbBuilder::add(const QString& list, const QString& json)
 {
     QJsonValue entries = m_json;

@@ -15,6 +15,9 @@ class GlbBuilder {
 public:
     GlbBuilder();
 
+    /// A binary file as it is, to be changed. Throws `std::invalid_argument` for anything else.
+    static GlbBuilder read(const QByteArray& glb);
+
     /// Appends an entry, given as JSON text, to a list such as "nodes" or "extras/sounds".
     int add(const QString& list, const QString& json);
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QPromise>
 
+#include <cstdio>
+
 namespace orbicard {
 namespace {
 
@@ -21,6 +23,25 @@ QByteArray readFile(const QString& path)
     if (!bytes)
         throw BundleError("cannot read " + path.toStdString());
     return *bytes;
+}
+
+/// Straight to the terminal, as a model that is not shown, or shown in part, must never be silent.
+void tell(const QString& line)
+{
+    std::fprintf(stderr, "orbicard: %s\n", qUtf8Printable(line));
+}
+
+QString reasonOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BundleError& error) {
+        return QString::fromStdString(error.reason());
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "it cannot be read";
+    }
 }
 
 } // namespace
@@ -36,9 +57,18 @@ QFuture<Bundle> Bundle::load(const QString& path)
     promise->start();
     QFuture<Bundle> future = promise->future();
     Workers::start([promise, path] {
+        const QString name = QFileInfo(path).fileName();
         try {
-            promise->addResult(parse(readFile(path)));
+            const Bundle bundle = parse(readFile(path));
+            for (const LostPicture& lost : bundle.lostPictures()) {
+                tell(QString("%1 is drawn without its picture %2: %3")
+                         .arg(name)
+                         .arg(lost.image)
+                         .arg(QString::fromStdString(lost.reason)));
+            }
+            promise->addResult(bundle);
         } catch (...) {
+            tell(QString("cannot show %1: %2").arg(name, reasonOf(std::current_exception())));
             promise->setException(std::current_exception());
         }
         promise->finish();
@@ -50,7 +80,7 @@ Bundle Bundle::parse(const QByteArray& bytes)
 {
     gltf::File file(bytes);
     BundleContents contents;
-    contents.images = gltf::readImages(file);
+    contents.images = gltf::readImages(file, contents.lostPictures);
     contents.sounds = gltf::readSounds(file);
     contents.materials = gltf::readMaterials(file, contents.images);
     contents.meshes = gltf::readMeshes(file);
@@ -78,6 +108,11 @@ SceneObject& Bundle::instantiate(SceneObject* parent) const
 qint64 Bundle::decodedBytes() const
 {
     return m_contents->decodedBytes;
+}
+
+const std::vector<Bundle::LostPicture>& Bundle::lostPictures() const
+{
+    return m_contents->lostPictures;
 }
 
 } // namespace orbicard

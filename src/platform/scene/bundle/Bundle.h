@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace orbicard {
 
@@ -17,10 +19,18 @@ struct BundleContents;
 /// scene objects are made. Copies share the contents; dropping the last one unloads the bundle and
 /// leaves the objects made from it as they are.
 ///
-/// A failure is a `BundleError`, thrown or carried by the future.
+/// A failure is a `BundleError`, thrown or carried by the future. A picture that cannot be decoded
+/// is no failure: what shows it goes without it.
 class Bundle {
 public:
-    /// Reads the file on a worker thread.
+    struct LostPicture {
+        int image;
+        /// Such as "it is damaged".
+        std::string reason;
+    };
+
+    /// Reads the file on a worker thread. Whatever the log's switch, a file that cannot be shown
+    /// and each picture lost are told on the terminal in a line that names the file.
     [[nodiscard]] static QFuture<Bundle> load(const QString& path);
 
     /// Reads on the calling thread, which may be any.
@@ -36,6 +46,9 @@ public:
 
     /// Size of the decoded meshes, pictures, motions and sounds.
     [[nodiscard]] qint64 decodedBytes() const;
+
+    /// In the order of the file's images, those that are drawn without.
+    [[nodiscard]] const std::vector<LostPicture>& lostPictures() const;
 
 private:
     explicit Bundle(BundleContents contents);

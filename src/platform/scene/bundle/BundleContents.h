@@ -2,6 +2,7 @@
 
 #include "platform/media/SoundClip.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/content/Material.h"
 #include "platform/scene/content/Mesh.h"
 #include "platform/scene/content/Motion.h"
@@ -46,8 +47,10 @@ struct BundleContents {
     std::vector<Skin> skins;
     /// Their tracks' targets are nodes.
     std::vector<MotionPtr> motions;
-    /// Null where the format is not one that is read.
+    /// Null where the picture cannot be decoded.
     std::vector<QImage> images;
+    /// Those null ones that are more than another form of a picture that was read.
+    std::vector<Bundle::LostPicture> lostPictures;
     std::vector<SoundClipPtr> sounds;
     qint64 decodedBytes = 0;
 };

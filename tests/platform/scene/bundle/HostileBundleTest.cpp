@@ -1,3 +1,4 @@
+#include "Lantern.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/content/MotionPlayer.h"
@@ -30,7 +31,7 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         const char* complaint;
     } faults[] = {
         {"asset/version", R"("1.0")", "not glTF 2"},
-        {"extensionsRequired", R"(["KHR_draco_mesh_compression"])", "needs the extension"},
+        {"extensionsRequired", R"(["KHR_texture_basisu"])", "needs the extension"},
         {"buffers/0/uri", R"("/etc/passwd")", "another file or address"},
         {"images/0/uri", R"("http://127.0.0.1/a.png")", "another file or address"},
         {"extras/sounds/0/uri", R"("../other.mp3")", "another file or address"},
@@ -48,8 +49,6 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         {"accessors/6/bufferView", "4", "run backwards"},
         {"meshes/0/primitives/0/material", "1", "out of range for materials"},
         {"textures/0/source", "1", "out of range for images"},
-        {"images/0/bufferView", "0", "not PNG or JPEG"},
-        {"bufferViews/10/byteLength", "60", "picture is damaged"},
         {"extras/sounds/0/bufferView", "0", "not MP3 or WAV"},
         {"skins/0/joints", "[7]", "joint that its skin lacks"},
         {"skins/0/joints", "[7, 9]", "out of range for nodes"},
@@ -64,6 +63,81 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
     for (const auto& [path, value, complaint] : faults)
         EXPECT_THAT(complaintAbout(flagBundle().set(path, value).bytes()), HasSubstr(complaint))
             << path << " = " << value;
+}
+
+TEST(HostileBundleTest, ACompressedStreamThatLiesOrIsCutIsRefused)
+{
+    const char* const meshopt = "bufferViews/1/extensions/EXT_meshopt_compression/";
+    const char* const meshoptCorners = "bufferViews/4/extensions/EXT_meshopt_compression/";
+    const char* const draco = "meshes/0/primitives/0/extensions/KHR_draco_mesh_compression/";
+    const struct {
+        const char* copy;
+        QString path;
+        const char* value;
+        const char* complaint;
+    } faults[] = {
+        {"meshopt", QString(meshopt) + "byteLength", "500", "buffer view is damaged"},
+        {"meshopt", QString(meshopt) + "count", "5000", "buffer view is damaged"},
+        {"meshopt", QString(meshopt) + "count", "2000000000", "too much memory"},
+        {"meshopt", QString(meshopt) + "count", "50", "buffer view is damaged"},
+        {"meshopt", "accessors/0/count", "90", "past its buffer view"},
+        {"meshopt", QString(meshopt) + "byteStride", "6", "wrong stride"},
+        {"meshopt", QString(meshopt) + "byteStride", "512", "wrong stride"},
+        {"meshopt", QString(meshopt) + "byteOffset", "2147483000", "past its buffer"},
+        {"meshopt", QString(meshopt) + "mode", R"("POINTS")", "unknown mode"},
+        {"meshopt", QString(meshopt) + "filter", R"("SPIRAL")", "unknown filter"},
+        {"meshopt", QString(meshopt) + "filter", R"("OCTAHEDRAL")", "wrong stride"},
+        {"meshopt", QString(meshoptCorners) + "count", "359", "wrong count"},
+        {"meshopt", QString(meshoptCorners) + "byteStride", "1", "wrong stride"},
+        {"meshopt", QString(meshoptCorners) + "filter", R"("EXPONENTIAL")", "wrong filter"},
+        {"meshopt", "buffers/1/extensions", "{}", "buffer is cut short"},
+        {"meshopt", "bufferViews/0/buffer", "1", "past its buffer"},
+        {"draco", "bufferViews/2/byteLength", "400", "compressed mesh is damaged"},
+        {"draco", "bufferViews/2/byteOffset", "0", "compressed mesh is damaged"},
+        {"draco", "accessors/1/count", "88", "differs from its accessors"},
+        {"draco", "accessors/2/type", R"("VEC4")", "differs from its accessors"},
+        {"draco", "accessors/1/componentType", "5121", "values that its accessor cannot"},
+        {"draco", QString(draco) + "attributes/NORMAL", "7", "differs from its accessors"},
+        {"draco", QString(draco) + "attributes/COLOR_0", "1", "index or a count is missing"},
+        {"draco", QString(draco) + "bufferView", "9", "out of range for bufferViews"},
+    };
+    for (const auto& [copy, path, value, complaint] : faults) {
+        EXPECT_THAT(complaintAbout(GlbBuilder::read(lantern(copy)).set(path, value).bytes()),
+                    HasSubstr(complaint))
+            << copy << ": " << path.toStdString() << " = " << value;
+    }
+
+    const struct {
+        const char* copy;
+        QString length;
+        int whole;
+    } streams[] = {{"meshopt", QString(meshopt) + "byteLength", 1065},
+                   {"meshopt", QString(meshoptCorners) + "byteLength", 139},
+                   {"draco", "bufferViews/2/byteLength", 821}};
+    for (const auto& [copy, length, whole] : streams) {
+        GlbBuilder glb = GlbBuilder::read(lantern(copy));
+        for (int cut = 0; cut < whole; cut += 1 + cut / 8)
+            EXPECT_NE(complaintAbout(glb.set(length, QString::number(cut)).bytes()), "accepted")
+                << copy << ": " << length.toStdString() << " = " << cut;
+    }
+}
+
+TEST(HostileBundleTest, ACompressedStreamWithAnyBytesChangedIsRefusedOrDrawn)
+{
+    std::mt19937 random(20261230);
+    for (const char* copy : {"meshopt", "meshopt-filtered", "draco"}) {
+        const QByteArray whole = lantern(copy);
+        // The chunks' headers and the description lie before the streams.
+        const qsizetype streams = whole.indexOf(QByteArray("BIN", 4)) + 4;
+        int accepted = 0;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bytes = whole;
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                bytes[streams + qsizetype(random() % (whole.size() - streams))] = char(random());
+            accepted += complaintAbout(bytes) == "accepted";
+        }
+        EXPECT_GT(accepted, 0) << copy << ": the streams should not all be refused";
+    }
 }
 
 TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
@@ -110,18 +184,61 @@ void collectPaths(const QJsonValue& value, const QString& path, QStringList& pat
         collectPaths(value[i], path + '/' + QString::number(i), paths);
 }
 
-using BundleFuzzTest = LoopFixture;
+class BundleFuzzTest : public LoopFixture {
+protected:
+    /// Of `rounds` mutations of `intact`, how many are accepted. Each of those is played. With
+    /// `mayUnwrap`, a third of them have their node 1 as the only top node.
+    int playable(const GlbBuilder& intact, int rounds, bool mayUnwrap)
+    {
+        const QStringList oddValues =
+            QString(
+                R"(-1 0 1 2 3 4 5 6 7 8 9 16 255 0.5 5120 5121 5122 5125 5126 65536 2147483647 )"
+                R"(1e38 1e300 null true "" "VEC3" "SCALAR" "CUBICSPLINE" "rotation" )"
+                R"("MotionPlayer" "ATTRIBUTES" "TRIANGLES" "INDICES" "OCTAHEDRAL" "QUATERNION" )"
+                R"("EXPONENTIAL" [] [0] [6,7] [0,0,0,0] [3e38,3e38,3e38] {})")
+                .split(' ');
+        QStringList paths;
+        collectPaths(intact.json(), {}, paths);
 
-// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
+        const auto below = [&](qsizetype count) { return qsizetype(random() % count); };
+        int accepted = 0;
+        for (int round = 0; round < rounds; ++round) {
+            GlbBuilder glb = intact;
+            if (mayUnwrap && round % 3 == 0)
+                glb.set("scenes/0/nodes", "[1]").set("nodes/1/extras", "{}");
+            // Deeper paths first, since a change may take away what lies below it.
+            std::vector<qsizetype> changes(below(4));
+            std::ranges::generate(changes, [&] { return 1 + below(paths.size() - 1); });
+            std::ranges::sort(changes, std::greater());
+            for (const qsizetype change : changes)
+                glb.set(paths[change], oddValues[below(oddValues.size())]);
+            QByteArray bytes = glb.bytes();
+            for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
+                bytes[below(bytes.size())] = char(random());
+
+            try {
+                SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
+                for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
+                    for (const QString& name : player->motionNames())
+                        player->crossFade(name);
+                }
+                content.destroy();
+                jump(200ms);
+                ++accepted;
+            } catch (const BundleError&) {
+            }
+        }
+        return accepted;
+    }
+
+    /// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
+    const int rounds = std::max(qEnvironmentVariableIntValue("ORBICARD_FUZZ_ROUNDS"), 1500);
+    Scene scene;
+    std::mt19937 random{20240305};
+};
+
 TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
 {
-    const int rounds = std::max(qEnvironmentVariableIntValue("ORBICARD_FUZZ_ROUNDS"), 1500);
-    const QStringList oddValues =
-        QString(
-            R"(-1 0 1 2 3 4 5 6 7 8 9 16 255 0.5 5120 5121 5122 5125 5126 65536 2147483647 1e38 )"
-            R"(1e300 null true "" "VEC3" "SCALAR" "CUBICSPLINE" "rotation" "MotionPlayer" [] )"
-            R"([0] [6,7] [0,0,0,0] [3e38,3e38,3e38] {})")
-            .split(' ');
     GlbBuilder intact = flagBundle();
     intact.addSound(silentMp3(110ms));
     intact.set("nodes/7/matrix", "[1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1]");
@@ -129,41 +246,18 @@ TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
     intact.set("meshes/0/primitives/0/mode", "4").set("bufferViews/0/byteStride", "12");
     intact.set("accessors/0/sparse", R"({"count": 2, "values": {"bufferView": 7, "byteOffset": 0},
                                         "indices": {"bufferView": 2, "componentType": 5123}})");
-    QStringList paths;
-    collectPaths(intact.json(), {}, paths);
-
-    Scene scene;
-    std::mt19937 random(20240305);
-    const auto below = [&](qsizetype count) { return qsizetype(random() % count); };
-    int accepted = 0;
-    for (int round = 0; round < rounds; ++round) {
-        GlbBuilder glb = intact;
-        if (round % 3 == 0)
-            glb.set("scenes/0/nodes", "[1]").set("nodes/1/extras", "{}");
-        // Deeper paths first, since a change may take away what lies below it.
-        std::vector<qsizetype> changes(below(4));
-        std::ranges::generate(changes, [&] { return 1 + below(paths.size() - 1); });
-        std::ranges::sort(changes, std::greater());
-        for (const qsizetype change : changes)
-            glb.set(paths[change], oddValues[below(oddValues.size())]);
-        QByteArray bytes = glb.bytes();
-        for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
-            bytes[below(bytes.size())] = char(random());
-
-        try {
-            SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
-            for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
-                for (const QString& name : player->motionNames())
-                    player->crossFade(name);
-            }
-            content.destroy();
-            jump(200ms);
-            ++accepted;
-        } catch (const BundleError&) {
-        }
-    }
+    const int accepted = playable(intact, rounds, true);
     EXPECT_GT(accepted, rounds / 10) << "the mutations should not all be stopped at the door";
     EXPECT_LT(accepted, rounds * 9 / 10);
+}
+
+TEST_F(BundleFuzzTest, AMutatedCompressedBundleIsRefusedOrCanBePlayed)
+{
+    for (const char* copy : {"meshopt-filtered", "quantized-draco"}) {
+        const int accepted = playable(GlbBuilder::read(lantern(copy)), rounds / 3, false);
+        EXPECT_GT(accepted, rounds / 30) << copy;
+        EXPECT_LT(accepted, rounds * 3 / 10) << copy;
+    }
 }
 
 } // namespace

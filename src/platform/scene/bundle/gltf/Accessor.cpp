@@ -20,16 +20,22 @@ struct Layout {
     QJsonObject format;
     std::size_t count;
     std::size_t width;
+    /// Packed elements that stand in for `place`.
+    std::optional<QByteArrayView> elements;
 };
 
 template <class Stored>
 std::vector<float> decodeAs(const File& file, const Layout& layout)
 {
-    const QByteArrayView bytes = file.view(layout.place["bufferView"]);
+    const QByteArrayView bytes =
+        layout.elements ? *layout.elements : file.view(layout.place["bufferView"]);
     const std::size_t elementSize = layout.width * sizeof(Stored);
-    const std::size_t offset = wholeNumber(layout.place["byteOffset"], 0);
+    const std::size_t offset = layout.elements ? 0 : wholeNumber(layout.place["byteOffset"], 0);
     const std::size_t givenStride =
-        wholeNumber(file.entry("bufferViews", layout.place["bufferView"]).value("byteStride"), 0);
+        layout.elements
+            ? 0
+            : wholeNumber(file.entry("bufferViews", layout.place["bufferView"]).value("byteStride"),
+                          0);
     const std::size_t stride = givenStride > 0 ? givenStride : elementSize;
     require(stride >= elementSize &&
                 offset + (layout.count - 1) * stride + elementSize <= std::size_t(bytes.size()),
@@ -52,23 +58,8 @@ std::vector<float> decodeAs(const File& file, const Layout& layout)
 
 std::vector<float> decode(const File& file, const Layout& layout)
 {
-    enum Type { Byte = 5120, UnsignedByte, Short, UnsignedShort, UnsignedInt = 5125, Float };
-    switch (wholeNumber(layout.format["componentType"])) {
-    case Byte:
-        return decodeAs<qint8>(file, layout);
-    case UnsignedByte:
-        return decodeAs<quint8>(file, layout);
-    case Short:
-        return decodeAs<qint16>(file, layout);
-    case UnsignedShort:
-        return decodeAs<quint16>(file, layout);
-    case UnsignedInt:
-        return decodeAs<quint32>(file, layout);
-    case Float:
-        return decodeAs<float>(file, layout);
-    default:
-        throw BundleError("an accessor has an unknown number type");
-    }
+    return withStoredType(layout.format["componentType"],
+                          [&]<class Stored>(Stored) { return decodeAs<Stored>(file, layout); });
 }
 
 std::size_t countOf(const QJsonObject& json)
@@ -80,7 +71,8 @@ std::size_t countOf(const QJsonObject& json)
 
 } // namespace
 
-Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int widest)
+Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int widest,
+                   std::optional<QByteArrayView> elements)
 {
     static const QHash<QString, int> widths{
         {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
@@ -92,8 +84,8 @@ Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int w
     const std::size_t count = countOf(accessor);
     file.spend(qint64(count) * width * qint64(sizeof(float)));
 
-    if (accessor.contains("bufferView"))
-        m_values = decode(file, {accessor, accessor, count, m_width});
+    if (elements || accessor.contains("bufferView"))
+        m_values = decode(file, {accessor, accessor, count, m_width, elements});
     else
         m_values.resize(count * m_width);
     if (accessor.contains("sparse"))
@@ -105,9 +97,9 @@ void Accessor::applySparse(File& file, const QJsonObject& sparse, const QJsonObj
     const std::size_t count = countOf(sparse);
     require(count <= size(), "a sparse accessor has too many values");
     const QJsonObject indices = record(sparse["indices"]);
-    const std::vector<float> places = decode(file, {indices, indices, count, 1});
+    const std::vector<float> places = decode(file, {indices, indices, count, 1, {}});
     const std::vector<float> values =
-        decode(file, {record(sparse["values"]), accessor, count, m_width});
+        decode(file, {record(sparse["values"]), accessor, count, m_width, {}});
     for (std::size_t i = 0; i < count; ++i)
         std::copy_n(&values[i * m_width], m_width, &m_values[asIndex(places[i], size()) * m_width]);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/scene/bundle/BundleError.h"
 #include "platform/scene/bundle/gltf/File.h"
 
 #include <QMatrix4x4>
 #include <QVector4D>
 
 #include <cstdint>
+#include <optional>
 
 namespace orbicard::gltf {
 
@@ -13,8 +15,10 @@ namespace orbicard::gltf {
 /// finite. Making one throws `BundleError` if it reaches outside its buffer view.
 class Accessor {
 public:
-    /// An element must have from `narrowest` to `widest` numbers.
-    Accessor(File& file, const QJsonValue& reference, int narrowest, int widest);
+    /// An element must have from `narrowest` to `widest` numbers. Packed `elements`, decoded from
+    /// a compressed mesh, stand in for its buffer view.
+    Accessor(File& file, const QJsonValue& reference, int narrowest, int widest,
+             std::optional<QByteArrayView> elements = {});
     Accessor(File& file, const QJsonValue& reference, int width)
         : Accessor(file, reference, width, width)
     {
@@ -34,6 +38,32 @@ private:
     std::size_t m_width;
     std::vector<float> m_values;
 };
+
+/// Calls `use` with a value of the type that an accessor's "componentType" stands for, and gives
+/// what it returns. Throws `BundleError` for a type that is none.
+template <class Use>
+decltype(auto) withStoredType(const QJsonValue& componentType, Use use)
+{
+    enum Type { Byte = 5120, UnsignedByte, Short, UnsignedShort, UnsignedInt = 5125, Float };
+    switch (wholeNumber(componentType)) {
+    // The branches differ in the type that they pass, which the check does not see.
+    // NOLINTNEXTLINE(bugprone-branch-clone)
+    case Byte:
+        return use(qint8());
+    case UnsignedByte:
+        return use(quint8());
+    case Short:
+        return use(qint16());
+    case UnsignedShort:
+        return use(quint16());
+    case UnsignedInt:
+        return use(quint32());
+    case Float:
+        return use(float());
+    default:
+        throw BundleError("an accessor has an unknown number type");
+    }
+}
 
 /// `value` as an index below `count`; throws `BundleError` when it is none. A float holds every
 /// whole number up to 2^24 exactly, which is more than any count that passes the limits.

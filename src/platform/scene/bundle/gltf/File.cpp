@@ -2,15 +2,30 @@
 
 #include "platform/scene/bundle/BundleError.h"
 #include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/gltf/MeshoptViews.h"
 
 #include <QJsonDocument>
 #include <QtEndian>
+
+#include <algorithm>
+#include <array>
 
 namespace orbicard::gltf {
 namespace {
 
 constexpr qsizetype headerSize = 12;
 constexpr qsizetype chunkHeaderSize = 8;
+
+/// Those that a file may require: each is read, or the model is drawn well without it.
+constexpr std::array<QLatin1StringView, 8> readExtensions = {
+    QLatin1StringView("EXT_meshopt_compression"),
+    QLatin1StringView("KHR_draco_mesh_compression"),
+    QLatin1StringView("EXT_texture_webp"),
+    QLatin1StringView("KHR_texture_transform"),
+    QLatin1StringView("KHR_lights_punctual"),
+    QLatin1StringView("KHR_materials_emissive_strength"),
+    QLatin1StringView("KHR_mesh_quantization"),
+    QLatin1StringView("KHR_materials_unlit")};
 
 qsizetype wordAt(QByteArrayView bytes, qsizetype offset)
 {
@@ -64,7 +79,7 @@ void File::readJson(QByteArrayView text)
     require(json()["asset"]["version"].toString().startsWith("2."), "it is not glTF 2");
 
     for (const QJsonValue extension : list(json()["extensionsRequired"])) {
-        if (extension != "KHR_materials_unlit" && extension != "KHR_mesh_quantization")
+        if (!std::ranges::count(readExtensions, extension.toString()))
             throw BundleError("it needs the extension " + extension.toString().toStdString());
     }
 }
@@ -73,11 +88,23 @@ void File::readBuffers(QByteArrayView binaryChunk)
 {
     for (const QJsonObject& buffer : all("buffers")) {
         const int length = wholeNumber(buffer["byteLength"]);
-        if (buffer.contains("uri"))
+        if (buffer.contains("uri")) {
             m_buffers.push_back(decodeDataUri(buffer["uri"]));
-        else
+        } else if (buffer["extensions"]["EXT_meshopt_compression"]["fallback"].toBool()) {
+            // Only for readers without the decoder; optimisers leave it without data.
+            m_buffers.emplace_back();
+            continue;
+        } else {
             m_buffers.push_back(QByteArray::fromRawData(binaryChunk.data(), binaryChunk.size()));
+        }
         require(length <= m_buffers.back().size(), "a buffer is cut short");
+    }
+
+    const std::vector<QJsonObject> views = all("bufferViews");
+    for (std::size_t at = 0; at < views.size(); ++at) {
+        const QJsonValue compression = views[at]["extensions"]["EXT_meshopt_compression"];
+        if (!compression.isUndefined())
+            m_decodedViews.emplace(int(at), decodeMeshoptView(*this, record(compression)));
     }
 }
 
@@ -109,10 +136,17 @@ QJsonObject File::entry(const char* listName, const QJsonValue& reference) const
 
 QByteArrayView File::view(const QJsonValue& reference) const
 {
-    const QJsonObject view = entry("bufferViews", reference);
-    const QByteArrayView buffer = m_buffers[index("buffers", view["buffer"])];
-    const qsizetype offset = wholeNumber(view["byteOffset"], 0);
-    const qsizetype length = wholeNumber(view["byteLength"]);
+    if (const auto decoded = m_decodedViews.find(index("bufferViews", reference));
+        decoded != m_decodedViews.end())
+        return decoded->second;
+    return bytes(entry("bufferViews", reference));
+}
+
+QByteArrayView File::bytes(const QJsonObject& place) const
+{
+    const QByteArrayView buffer = m_buffers[index("buffers", place["buffer"])];
+    const qsizetype offset = wholeNumber(place["byteOffset"], 0);
+    const qsizetype length = wholeNumber(place["byteLength"]);
     require(offset + length <= buffer.size(), "a buffer view reaches past its buffer");
     return buffer.sliced(offset, length);
 }

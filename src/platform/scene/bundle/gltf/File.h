@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
                                                    const QJsonValue& reference) const;
     [[nodiscard]] QJsonObject entry(const char* listName, const QJsonValue& reference) const;
 
-    /// The bytes of a buffer view, valid as long as the file.
+    /// The bytes of a buffer view, decoded where it is compressed, valid as long as the file.
     [[nodiscard]] QByteArrayView view(const QJsonValue& reference) const;
+    /// The bytes that a record with "buffer", "byteOffset" and "byteLength" points at, as stored.
+    [[nodiscard]] QByteArrayView bytes(const QJsonObject& place) const;
 
     /// The bytes of an image or a sound, which has a "bufferView" or a "uri" with data in it.
     [[nodiscard]] QByteArray embedded(const QJsonObject& entry);
@@ -43,6 +46,8 @@ private:
     QByteArray m_bytes;
     QJsonObject m_json;
     std::vector<QByteArray> m_buffers;
+    /// By buffer view, those that are compressed.
+    std::map<int, QByteArray> m_decodedViews;
     qint64 m_spent = 0;
 };
 

@@ -12,6 +12,13 @@ Texture::Wrap readWrap(const QJsonValue& mode)
     return mode == mirroredRepeat ? Texture::Wrap::Mirror : Texture::Wrap::Repeat;
 }
 
+/// The picture of a texture: its WebP form where it has one; the KTX2 form is not read.
+std::optional<int> pictureOf(const File& file, const QJsonObject& texture)
+{
+    const QJsonValue webp = texture["extensions"]["EXT_texture_webp"]["source"];
+    return file.optionalIndex("images", webp.isUndefined() ? texture["source"] : webp);
+}
+
 Texture readTexture(const File& file, const std::vector<QImage>& images, const QJsonValue& use)
 {
     constexpr int nearest = 9728;
@@ -20,11 +27,11 @@ Texture readTexture(const File& file, const std::vector<QImage>& images, const Q
     if (use.isUndefined())
         return {};
     const QJsonObject texture = file.entry("textures", use["index"]);
-    const auto source = file.optionalIndex("images", texture["source"]);
-    // Only the first set of coordinates is read; no texture is better than a misplaced one.
-    if (!source || wholeNumber(use["texCoord"], 0) != 0)
+    const auto source = pictureOf(file, texture);
+    // Only the first set of coordinates is read; no texture is better than a misplaced one. A
+    // picture that was lost leaves the material's factors.
+    if (!source || wholeNumber(use["texCoord"], 0) != 0 || images[*source].isNull())
         return {};
-    require(!images[*source].isNull(), "a texture is not PNG or JPEG");
     const QJsonObject sampler =
         texture.contains("sampler") ? file.entry("samplers", texture["sampler"]) : QJsonObject();
     return {.image = images[*source],

@@ -5,21 +5,40 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <set>
+
 namespace orbicard::gltf {
 namespace {
 
-QImage readImage(File& file, QByteArray bytes)
+/// The reader's name for the format of `bytes`, or none for one that is not read.
+const char* formatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG"))
+        return "png";
+    if (bytes.startsWith("\xFF\xD8"))
+        return "jpeg";
+    return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP" ? "webp" : nullptr;
+}
+
+/// Null, with `fault` set, for a picture that cannot be decoded.
+QImage readImage(File& file, QByteArray bytes, std::string& fault)
 {
     // Naming the format keeps the bytes from other decoders, such as SVG's, which follows links.
-    const bool isPng = bytes.startsWith("\x89PNG");
-    if (!isPng && !bytes.startsWith("\xFF\xD8"))
+    const char* format = formatOf(bytes);
+    if (!format) {
+        fault = bytes.startsWith("\xABKTX 20") ? "it is KTX2, which is not read"
+                                               : "it is not PNG, JPEG or WebP";
         return {};
+    }
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
 
     const QSize size = reader.size();
-    require(!size.isEmpty(), "a picture is damaged");
+    if (size.isEmpty()) {
+        fault = "it is damaged";
+        return {};
+    }
     require(std::max(size.width(), size.height()) <= BundleLimits::imageSide,
             "a picture is too large");
     const QSize kept = size.boundedTo({BundleLimits::keptImageSide, BundleLimits::keptImageSide});
@@ -28,20 +47,41 @@ QImage readImage(File& file, QByteArray bytes)
         std::max(qint64(4) * kept.width() * kept.height(), qint64(size.width()) * size.height()));
 
     QImage image = reader.read();
-    require(!image.isNull(), "a picture is damaged");
+    if (image.isNull()) {
+        fault = "it is damaged";
+        return {};
+    }
     if (kept != size)
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
                                                          : QImage::Format_RGBX8888);
 }
 
+/// Images that are only a texture's other form, such as KTX2 beside a PNG.
+std::set<int> alternatives(const File& file)
+{
+    std::set<int> images;
+    for (const QJsonObject& texture : file.all("textures")) {
+        const QJsonValue basis = texture["extensions"]["KHR_texture_basisu"]["source"];
+        if (texture.contains("source") && !basis.isUndefined())
+            images.insert(file.index("images", basis));
+    }
+    return images;
+}
+
 } // namespace
 
-std::vector<QImage> readImages(File& file)
+std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& lost)
 {
+    const std::set<int> others = alternatives(file);
     std::vector<QImage> images;
-    for (const QJsonObject& image : file.all("images"))
-        images.push_back(readImage(file, file.embedded(image)));
+    for (const QJsonObject& image : file.all("images")) {
+        std::string fault;
+        images.push_back(readImage(file, file.embedded(image), fault));
+        const int at = int(images.size()) - 1;
+        if (!fault.empty() && !others.contains(at))
+            lost.push_back({at, fault});
+    }
     return images;
 }
 

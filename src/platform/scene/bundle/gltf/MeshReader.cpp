@@ -1,6 +1,7 @@
 #include "platform/scene/Handedness.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/bundle/gltf/Accessor.h"
+#include "platform/scene/bundle/gltf/DracoPrimitive.h"
 #include "platform/scene/bundle/gltf/Readers.h"
 
 #include <numeric>
@@ -13,9 +14,14 @@ using Indices = std::vector<std::uint32_t>;
 
 enum Mode { Triangles = 4, TriangleStrip, TriangleFan };
 
-std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes)
+std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes,
+                                 const std::optional<DracoPrimitive>& compressed)
 {
-    const Accessor positions(file, attributes["POSITION"], 3);
+    const auto accessor = [&](const char* name, int narrowest, int widest) {
+        return Accessor(file, attributes[name], narrowest, widest,
+                        compressed ? compressed->elements(name) : std::nullopt);
+    };
+    const Accessor positions = accessor("POSITION", 3, 3);
     file.spend(qint64(positions.size()) * qint64(sizeof(Vertex)));
     std::vector<Vertex> vertices(positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -24,7 +30,7 @@ std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes)
     const auto read = [&](const char* name, int narrowest, int widest, auto store) {
         if (!attributes.contains(name))
             return;
-        const Accessor values(file, attributes[name], narrowest, widest);
+        const Accessor values = accessor(name, narrowest, widest);
         require(values.size() == vertices.size(), "a mesh's attributes differ in length");
         for (std::size_t i = 0; i < vertices.size(); ++i)
             store(vertices[i], values.vector(i));
@@ -106,9 +112,16 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         if (mode < Triangles || mode > TriangleFan || !attributes.contains("POSITION"))
             continue;
 
-        Mesh::Part part{.vertices = readVertices(file, attributes)};
+        std::optional<DracoPrimitive> compressed;
+        if (primitive["extensions"]["KHR_draco_mesh_compression"].isObject())
+            compressed.emplace(file, record(primitive));
+        Mesh::Part part{.vertices = readVertices(file, attributes, compressed)};
+        // Draco holds triangles, whatever the mode says.
         part.indices =
-            toTriangles(file, readCorners(file, primitive["indices"], part.vertices.size()), mode);
+            compressed
+                ? compressed->corners()
+                : toTriangles(file, readCorners(file, primitive["indices"], part.vertices.size()),
+                              mode);
         if (part.indices.empty())
             continue;
         parts.push_back(attributes.contains("NORMAL") ? std::move(part)

@@ -7,7 +7,9 @@
 /// `BundleError`. An entry keeps its index.
 namespace orbicard::gltf {
 
-[[nodiscard]] std::vector<QImage> readImages(File& file);
+/// A picture that cannot be decoded is null, and is added to `lost` unless it is only another
+/// form of a texture that has one that can.
+[[nodiscard]] std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& lost);
 [[nodiscard]] std::vector<SoundClipPtr> readSounds(File& file);
 [[nodiscard]] std::vector<Material> readMaterials(const File& file,
                                                   const std::vector<QImage>& images);
