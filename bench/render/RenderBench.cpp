@@ -60,8 +60,8 @@ public:
     SceneObject& card = m_scene.create("Card");
 };
 
-/// About 20 000 triangles, 0.8 of a card across.
-MeshPtr ball()
+/// About 20 000 triangles, 0.8 of a card across; with `targets`, each of which moves every vertex.
+MeshPtr ball(int targets = 0)
 {
     constexpr std::uint32_t steps = 100;
     Mesh::Part part;
@@ -77,11 +77,19 @@ MeshPtr ball()
                                     {here, below, below + 1, here, below + 1, here + 1});
         }
     }
-    return std::make_shared<Mesh>(std::vector{std::move(part)});
+    for (int target = 0; target < targets; ++target) {
+        Mesh::MorphTarget& moves = part.targets.emplace_back();
+        for (const Mesh::Vertex& vertex : part.vertices)
+            moves.positions.push_back(vertex.normal * 0.1F * float(target + 1));
+    }
+    return std::make_shared<Mesh>(std::vector{std::move(part)}, std::vector<float>(targets));
 }
 
+/// What changes in the content from one frame to the next.
+enum class Change { Nothing, Picture, Shape };
+
 /// Frames with and without the content take turns, so that both meet the same load.
-void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& material, bool isVideo)
+void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& material, Change change)
 {
     constexpr Seconds cameraFrame{1.0 / 30};
     constexpr int framesPerTurn = 20;
@@ -92,8 +100,10 @@ void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& mater
         scanner.drawFrame();
         Seconds total{};
         for (int i = 0; i < framesPerTurn; ++i) {
-            if (isVideo)
+            if (change == Change::Picture)
                 view.material().mainTexture.image = material.mainTexture.image.copy();
+            for (std::size_t target = 0; change == Change::Shape && target < 2; ++target)
+                view.setWeight(target, float(i % 5) / 4);
             total += scanner.drawFrame();
         }
         return total / framesPerTurn;
@@ -154,9 +164,9 @@ void playingVideo(benchmark::State& state)
 }
 
 void addDrawing(const char* name, const MeshPtr& mesh, const Material& material,
-                bool isVideo = false)
+                Change change = Change::Nothing)
 {
-    benchmark::RegisterBenchmark(name, drawing, mesh, material, isVideo)
+    benchmark::RegisterBenchmark(name, drawing, mesh, material, change)
         ->Iterations(6)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -167,12 +177,14 @@ void addBenchmarks()
     const Texture paint{.image = quadrants({1024, 1024}), .hasMipmaps = true};
     addDrawing("painted model", ball(), {.mainTexture = paint});
     addDrawing("model with every map", ball(), {.mainTexture = paint, .normalTexture = paint});
+    addDrawing("painted model that morphs in every frame", ball(2), {.mainTexture = paint},
+               Change::Shape);
     addDrawing("transparent video", Mesh::rectangle({1, 1.33}),
                {.mainTexture = {quadrants({1080, 720})},
                 .alpha = Material::Alpha::Blend,
                 .hasSideBySideMatte = true,
                 .isLit = false},
-               true);
+               Change::Picture);
     benchmark::RegisterBenchmark("playing video", playingVideo)
         ->Iterations(4000)
         ->Unit(benchmark::kMillisecond);

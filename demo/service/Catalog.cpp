@@ -17,8 +17,9 @@ namespace {
 /// The app keeps a download only if it was made in a later second than the resource was added,
 /// so a file that is fetched the moment it was written must seem a little older.
 constexpr std::chrono::seconds addTimeMargin{5};
-/// A model stands out of its card, which the 3D preview must lay flat to show it upright.
-constexpr double uprightInPreviewDegrees = 90;
+/// A model stands out of its card, which the 3D preview must lay flat to show it upright. A little
+/// short of that, the preview looks down on it, so that flat models and top faces show.
+constexpr double uprightInPreviewDegrees = 70;
 constexpr size_t resourceNumLength = 12;
 constexpr std::array<std::string_view, 7> resourceCategories = {
     "IMAGE", "VIDEO", "TRANSPARENCY_VIDEO", "AR_MODEL", "AUDIO", "ATTACHMENT", "SEQUENCE_FRAME"};

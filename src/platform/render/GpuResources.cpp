@@ -19,22 +19,27 @@ QByteArray bytesOf(const std::vector<T>& values)
     return {reinterpret_cast<const char*>(values.data()), qsizetype(values.size() * sizeof(T))};
 }
 
+void fillVertices(QQuick3DGeometry& geometry, const Mesh::Part& part)
+{
+    std::vector<Mesh::Vertex> vertices = part.vertices;
+    Bounds bounds;
+    for (Mesh::Vertex& vertex : vertices) {
+        vertex.position = withZReversed(vertex.position);
+        vertex.normal = withZReversed(vertex.normal);
+        bounds.include(vertex.position);
+    }
+    geometry.setVertexData(bytesOf(vertices));
+    geometry.setBounds(bounds.lowest, bounds.highest);
+}
+
 void fillGeometry(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinned)
 {
     using Vertex = Mesh::Vertex;
     using Attribute = QQuick3DGeometry::Attribute;
 
-    std::vector<Vertex> vertices = part.vertices;
-    Bounds bounds;
-    for (Vertex& vertex : vertices) {
-        vertex.position = withZReversed(vertex.position);
-        vertex.normal = withZReversed(vertex.normal);
-        bounds.include(vertex.position);
-    }
     geometry.setStride(sizeof(Vertex));
-    geometry.setVertexData(bytesOf(vertices));
+    fillVertices(geometry, part);
     geometry.setIndexData(bytesOf(part.indices));
-    geometry.setBounds(bounds.lowest, bounds.highest);
 
     const auto add = [&](Attribute::Semantic semantic, std::size_t offset,
                          Attribute::ComponentType type = Attribute::F32Type) {
@@ -44,6 +49,7 @@ void fillGeometry(QQuick3DGeometry& geometry, const Mesh::Part& part, bool skinn
     add(Attribute::PositionSemantic, offsetof(Vertex, position));
     add(Attribute::NormalSemantic, offsetof(Vertex, normal));
     add(Attribute::TexCoord0Semantic, offsetof(Vertex, uv));
+    add(Attribute::TexCoord1Semantic, offsetof(Vertex, uv1));
     add(Attribute::ColorSemantic, offsetof(Vertex, colour));
     if (skinned) {
         add(Attribute::JointSemantic, offsetof(Vertex, joints), Attribute::I32Type);
@@ -101,6 +107,12 @@ std::shared_ptr<QQuick3DGeometry> GpuResources::geometry(const Mesh::Part& part,
         fillGeometry(*made, part, skinned);
         return made;
     });
+}
+
+void GpuResources::reshape(QQuick3DGeometry& geometry, const Mesh::Part& part)
+{
+    fillVertices(geometry, part);
+    geometry.update();
 }
 
 void GpuResources::load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image)

@@ -37,6 +37,8 @@ public:
 
     /// `part` must outlive the result.
     [[nodiscard]] std::shared_ptr<QQuick3DGeometry> geometry(const Mesh::Part& part, bool skinned);
+    /// Gives `geometry`, made from `part`, the vertices that `part` has now.
+    static void reshape(QQuick3DGeometry& geometry, const Mesh::Part& part);
 
     /// Makes `pixels`, which may be null, hold `image`.
     void load(std::shared_ptr<QQuick3DTextureData>& pixels, const QImage& image);

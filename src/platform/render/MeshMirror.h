@@ -27,12 +27,19 @@ public:
     [[nodiscard]] const std::vector<QVector3D>& reach() const { return m_reach; }
 
 private:
+    [[nodiscard]] const std::vector<Mesh::Part>& drawnParts() const;
+    /// Takes on the view's weights, if they changed; returns whether they did.
+    bool morph();
     [[nodiscard]] QList<QMatrix4x4> jointPlacements(const QMatrix4x4& placement,
                                                     const QMatrix4x4& worldToView) const;
 
     Weak<MeshView> m_view;
     MeshPtr m_mesh;
     std::size_t m_jointCount;
+    /// A mesh with morph targets is drawn from copies of its parts, shaped by the weights last
+    /// drawn, so that the shared mesh stays as it is.
+    std::vector<Mesh::Part> m_morphed;
+    std::vector<float> m_weights;
     std::vector<std::unique_ptr<Surface>> m_surfaces;
     /// Of the vertices that each joint moves; without a skin, just that of the mesh.
     std::vector<Bounds> m_bounds;

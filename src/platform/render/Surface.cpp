@@ -47,6 +47,7 @@ const Texture& blankTexture()
 Surface::Surface(const Mesh::Part& part, std::size_t jointCount, QQuick3DObject& root,
                  GpuResources& resources)
     : m_resources(resources),
+      m_part(part),
       m_isSkinned(jointCount > 0),
       m_geometry(resources.geometry(part, m_isSkinned)),
       m_model(resources.makeSurface()),
@@ -110,6 +111,9 @@ void Surface::setTexture(const char* slotName, const Texture& texture)
     if (wanted == slot.texture)
         return;
     slot.texture = wanted;
+    const std::string name(slotName);
+    m_shader->setProperty((name + "Placing").c_str(), QMatrix4x4(wanted.placing));
+    m_shader->setProperty((name + "Set").c_str(), float(wanted.coordinateSet));
     m_resources.load(slot.pixels, wanted.image);
     QMetaObject::invokeMethod(textureIn(*m_shader, slotName), "show",
                               Q_ARG(QVariant, QVariant::fromValue(slot.pixels.get())),
@@ -135,6 +139,11 @@ void Surface::place(const QList<QMatrix4x4>& placements)
     // Surfaces are sorted by their model's position plus the centre of their geometry's bounds.
     const QVector3D centre = (m_geometry->boundsMin() + m_geometry->boundsMax()) / 2;
     m_model->setProperty("position", first.map(centre) - centre);
+}
+
+void Surface::reshape()
+{
+    GpuResources::reshape(*m_geometry, m_part);
 }
 
 } // namespace orbicard

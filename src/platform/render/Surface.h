@@ -33,6 +33,9 @@ public:
     /// From the mesh's space into the camera's: one matrix, or with a skin one for each joint.
     void place(const QList<QMatrix4x4>& placements);
 
+    /// Draws the vertices that its part has now. Only for a part that no other surface draws.
+    void reshape();
+
 private:
     struct Slot {
         Texture texture;
@@ -42,6 +45,7 @@ private:
     void setTexture(const char* slotName, const Texture& texture);
 
     GpuResources& m_resources;
+    const Mesh::Part& m_part;
     bool m_isSkinned;
     std::optional<Material> m_material;
     std::shared_ptr<QQuick3DGeometry> m_geometry;

@@ -21,7 +21,7 @@ TEST_F(CatalogTest, WhatTheCatalogueLeavesOutIsFilledIn)
     EXPECT_EQ(vase, info("GET /api/ar/card/c1"));
     EXPECT_EQ(vase["isVr"], true);
     EXPECT_EQ(vase["audio"], "");
-    EXPECT_EQ(vase["arConfig"]["vrRotateX"], 90);
+    EXPECT_EQ(vase["arConfig"]["vrRotateX"], 70);
     EXPECT_EQ(vase["resource"]["key"], files + "models/vase.glb");
     EXPECT_EQ(vase["resource"]["name"], "models_vase.glb");
     EXPECT_EQ(vase["resource"]["size"], model.size());

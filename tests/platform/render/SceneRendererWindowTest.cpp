@@ -176,6 +176,33 @@ TEST_F(SceneRendererTest, ASkinFollowsItsJoints)
     EXPECT_THAT(seenAt(-0.45F, -0.48F), LooksLike(Qt::blue));
 }
 
+TEST_F(SceneRendererTest, AMorphingMeshTakesTheShapeOfItsWeightsAndLeavesItsTwinsAlone)
+{
+    // A target that moves the right edge of a square 0.5 further right.
+    Mesh::Part part = Mesh::rectangle({1, 1})->parts()[0];
+    part.targets = {{.positions = {{}, {}, {0.5, 0, 0}, {0.5, 0, 0}}}};
+    const auto mesh = std::make_shared<Mesh>(std::vector{part}, std::vector{0.0F});
+    auto& morphing = card.addChild("Morphing")
+                         .addComponent<MeshView>(
+                             mesh, std::vector{Material{.colour = {1, 0, 0, 1}, .isLit = false}});
+    auto& twin = card.addChild("Twin").addComponent<MeshView>(
+        mesh, std::vector{Material{.colour = {0, 0, 1, 1}, .isLit = false}});
+    morphing.object().setLocalPosition({-0.4F, 0, 0});
+    twin.object().setLocalPosition({0, 0.6F, 0});
+    twin.object().setLocalScale(unitScale * 0.5F);
+    draw();
+    EXPECT_THAT(seenAt(0.3F, 0), LooksLike(desk));
+
+    for (const float weight : {1.0F, 0.2F}) {
+        morphing.setWeight(0, weight);
+        draw();
+        EXPECT_THAT(seenAt(0.05F + 0.5F * weight, 0), LooksLike(Qt::red)) << weight;
+        EXPECT_THAT(seenAt(0.15F + 0.5F * weight, 0), LooksLike(desk)) << weight;
+        EXPECT_THAT(seenAt(0.2F, 0.6F), LooksLike(Qt::blue));
+        EXPECT_THAT(seenAt(0.3F, 0.6F), LooksLike(desk)) << "the twin keeps its shape";
+    }
+}
+
 TEST_F(SceneRendererTest, AVideoIsAsWideAsTheCardAndKeepsItsProportions)
 {
     showVideo("Prefab/PrefabVideo", quadrants({160, 96}));
@@ -217,6 +244,54 @@ TEST_F(SceneRendererTest, ChangesToAMaterialAreDrawn)
     square.material().alphaCutoff = 0.6F;
     draw();
     EXPECT_THAT(seenAt(-0.3F, 0.3F), LooksLike(desk));
+}
+
+TEST_F(SceneRendererTest, ATexturesTransformScalesTurnsAndMovesItsPicture)
+{
+    // The square's corners have the coordinates (u, v) = (x + 0.5, 0.5 - y) in the first set, and
+    // the second set mirrors them left to right.
+    struct Case {
+        QString use;
+        QPointF point;
+        QColor expected;
+    };
+    const auto transform = [](const char* json) {
+        return QString(R"({"index": 0, "extensions": {"KHR_texture_transform": %1}})").arg(json);
+    };
+    const std::vector<Case> cases{
+        {R"({"index": 0})", {0.3, 0.3}, Qt::green},
+        {R"({"index": 0, "texCoord": 1})", {0.3, 0.3}, Qt::red},
+        {R"({"index": 0, "texCoord": 2})", {0.3, 0.3}, Qt::white},
+        {transform(R"({"offset": [0.5, 0]})"), {-0.3, 0.3}, Qt::green},
+        {transform(R"({"offset": [0.5, 0.5]})"), {-0.3, 0.3}, Qt::yellow},
+        {transform(R"({"scale": [0.5, 1]})"), {0.3, 0.3}, Qt::red},
+        {transform(R"({"scale": [2, 2]})"), {-0.1, 0.1}, Qt::yellow},
+        // u' = v and v' = -u, so the top right shows what was at the top left.
+        {transform(R"({"rotation": 1.5707963})"), {0.3, 0.3}, Qt::red},
+        {transform(R"({"rotation": 1.5707963})"), {-0.3, 0.3}, Qt::blue},
+        {transform(R"({"rotation": -1.5707963})"), {0.3, 0.3}, Qt::yellow},
+        // Scaled first, then turned, then moved: u' = v + 0.25 and v' = -2u.
+        {transform(R"({"offset": [0.25, 0], "rotation": 1.5707963, "scale": [2, 1]})"),
+         {-0.3, 0.4},
+         Qt::blue},
+        {transform(R"({"texCoord": 1, "offset": [0.5, 0]})"), {0.3, 0.3}, Qt::green},
+    };
+    for (const auto& [use, point, expected] : cases) {
+        GlbBuilder glb;
+        const int mirrored = glb.addFloats("VEC2", {1, 0, 1, 1, 0, 1, 0, 0});
+        glb.addSquare(QString(R"(, "TEXCOORD_1": %1)").arg(mirrored), R"(, "material": 0)");
+        glb.addImage(quadrants({64, 64}));
+        glb.set("textures", R"([{"source": 0}])");
+        glb.set("materials", QString(R"([{"pbrMetallicRoughness": {"baseColorTexture": %1},
+                                          "extensions": {"KHR_materials_unlit": {}}}])")
+                                 .arg(use));
+        glb.set("nodes", R"([{"mesh": 0, "extras": {"components": [{"type": "MeshView"}]}}])");
+        SceneObject& content = Bundle::parse(glb.bytes()).instantiate(&card);
+        draw();
+        EXPECT_THAT(seenAt(float(point.x()), float(point.y())), LooksLike(expected))
+            << use.toStdString();
+        content.destroy();
+    }
 }
 
 TEST_F(SceneRendererTest, NearerSurfacesCoverFartherOnesAndBacksAreNotDrawn)

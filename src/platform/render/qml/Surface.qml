@@ -23,6 +23,17 @@ Model {
         property TextureInput normalMap: TextureInput { texture: TextureSlot {} }
         property TextureInput occlusionMap: TextureInput { texture: TextureSlot {} }
         property TextureInput emissionMap: TextureInput { texture: TextureSlot {} }
+        // Where each texture's picture lies, and on which set of coordinates (0 or 1).
+        property matrix4x4 mainMapPlacing
+        property matrix4x4 metallicRoughnessMapPlacing
+        property matrix4x4 normalMapPlacing
+        property matrix4x4 occlusionMapPlacing
+        property matrix4x4 emissionMapPlacing
+        property real mainMapSet
+        property real metallicRoughnessMapSet
+        property real normalMapSet
+        property real occlusionMapSet
+        property real emissionMapSet
 
         shadingMode: CustomMaterial.Unshaded
         sourceBlend: isBlended ? CustomMaterial.One : CustomMaterial.NoBlend

@@ -9,7 +9,11 @@
 // every pixel.
 VARYING vec3 viewPosition;
 VARYING vec3 viewNormal;
-VARYING vec2 uv;
+VARYING vec2 mainUv;
+VARYING vec2 metallicRoughnessUv;
+VARYING vec2 normalUv;
+VARYING vec2 occlusionUv;
+VARYING vec2 emissionUv;
 VARYING vec4 tint;
 
 const vec3 keyDirection = vec3(-0.45, 0.45, 0.771);
@@ -79,8 +83,8 @@ vec3 bumped(vec3 n, vec3 bump)
 {
     vec3 acrossY = cross(dFdy(viewPosition), n);
     vec3 acrossX = cross(n, dFdx(viewPosition));
-    vec3 alongU = acrossY * dFdx(uv.x) + acrossX * dFdy(uv.x);
-    vec3 alongV = acrossY * dFdx(uv.y) + acrossX * dFdy(uv.y);
+    vec3 alongU = acrossY * dFdx(normalUv.x) + acrossX * dFdy(normalUv.x);
+    vec3 alongV = acrossY * dFdx(normalUv.y) + acrossX * dFdy(normalUv.y);
     float scale = inversesqrt(max(max(dot(alongU, alongU), dot(alongV, alongV)), 1e-30));
     scale *= normalScale * sign(dot(dFdx(viewPosition), acrossY));
     // A normal map's green points up its picture, against v.
@@ -92,12 +96,12 @@ void MAIN()
 #if defined(KIND_Matte)
     // Staying half a pixel inside each half keeps the other from bleeding in.
     float margin = 0.5 / float(textureSize(mainMap, 0).x);
-    vec2 left = vec2(clamp(0.5 * uv.x, margin, 0.5 - margin), uv.y);
+    vec2 left = vec2(clamp(0.5 * mainUv.x, margin, 0.5 - margin), mainUv.y);
     vec4 texel = vec4(texture(mainMap, left).rgb, texture(mainMap, left + vec2(0.5, 0.0)).g);
 #elif defined(KIND_Plain)
     vec4 texel = vec4(1.0);
 #else
-    vec4 texel = texture(mainMap, uv);
+    vec4 texel = texture(mainMap, mainUv);
 #endif
     float alpha = texel.a * tint.a;
 
@@ -107,11 +111,11 @@ void MAIN()
     vec3 base = toLinear(texel.rgb) * tint.rgb;
     vec3 n = normalize(viewNormal) * (gl_FrontFacing ? facing : -facing);
 #if defined(KIND_Detailed)
-    vec3 finish = texture(metallicRoughnessMap, uv).rgb;
-    n = bumped(n, texture(normalMap, uv).rgb * 2.0 - 1.0);
+    vec3 finish = texture(metallicRoughnessMap, metallicRoughnessUv).rgb;
+    n = bumped(n, texture(normalMap, normalUv).rgb * 2.0 - 1.0);
     vec3 light = shade(base, metallic * finish.b, roughness * finish.g, n)
-               * mix(1.0, texture(occlusionMap, uv).r, occlusionStrength)
-               + emission * toLinear(texture(emissionMap, uv).rgb);
+               * mix(1.0, texture(occlusionMap, occlusionUv).r, occlusionStrength)
+               + emission * toLinear(texture(emissionMap, emissionUv).rgb);
 #else
     vec3 light = shade(base, metallic, roughness, n) + emission;
 #endif

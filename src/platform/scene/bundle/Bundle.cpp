@@ -85,7 +85,7 @@ Bundle Bundle::parse(const QByteArray& bytes)
     contents.materials = gltf::readMaterials(file, contents.images);
     contents.meshes = gltf::readMeshes(file);
     contents.skins = gltf::readSkins(file);
-    contents.motions = gltf::readMotions(file);
+    contents.motions = gltf::readMotions(file, contents.meshes);
     contents.nodes = gltf::readNodes(file, contents);
     contents.decodedBytes = file.decodedBytes();
 
@@ -113,6 +113,11 @@ qint64 Bundle::decodedBytes() const
 const std::vector<Bundle::LostPicture>& Bundle::lostPictures() const
 {
     return m_contents->lostPictures;
+}
+
+std::optional<Bounds> Bundle::fittedBox() const
+{
+    return m_contents->fittedBox;
 }
 
 } // namespace orbicard

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/scene/bundle/BundleError.h"
+#include "platform/scene/content/Bounds.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ public:
 
     /// In the order of the file's images, those that are drawn without.
     [[nodiscard]] const std::vector<LostPicture>& lostPictures() const;
+
+    /// For a model without the structure of content, which was fitted to the card, the box that
+    /// holds it in the space of the content's root, as it stands on the card; otherwise none.
+    [[nodiscard]] std::optional<Bounds> fittedBox() const;
 
 private:
     explicit Bundle(BundleContents contents);

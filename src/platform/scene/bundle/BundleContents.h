@@ -25,6 +25,8 @@ struct BundleContents {
         std::vector<int> children;
         std::optional<int> mesh;
         std::optional<int> skin;
+        /// Of the mesh's morph targets; when empty, the mesh's own.
+        std::vector<float> weights;
         std::vector<QJsonObject> components;
     };
 
@@ -52,6 +54,8 @@ struct BundleContents {
     /// Those null ones that are more than another form of a picture that was read.
     std::vector<Bundle::LostPicture> lostPictures;
     std::vector<SoundClipPtr> sounds;
+    /// For a plain model, the box that holds it as it was fitted, in the root's space.
+    std::optional<Bounds> fittedBox;
     qint64 decodedBytes = 0;
 };
 

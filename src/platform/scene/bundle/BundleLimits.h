@@ -19,6 +19,8 @@ inline constexpr int nodeDepth = 128;
 inline constexpr int components = 1024;
 inline constexpr int motionPlayers = 64;
 inline constexpr int jointsPerSkin = 256;
+/// Of one mesh. A face that speaks takes about fifty.
+inline constexpr int morphTargets = 256;
 
 /// These two count a mesh once for every node that shows it.
 inline constexpr std::int64_t shownParts = 4096;

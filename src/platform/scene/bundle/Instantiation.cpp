@@ -24,12 +24,14 @@ public:
     {
         addChildren(m_contents.root, root);
 
-        // The scene's own components come first, because the registered ones refer to them.
+        // Meshes come first, because a motion player takes their weights as their rest, and the
+        // scene's own components before the registered ones, which refer to them.
+        for (const int index : m_order)
+            addMesh(*m_objects[index], m_contents.nodes[index]);
         std::vector<std::pair<SceneObject*, ComponentValues>> others;
         for (const int index : m_order) {
             const BundleContents::Node& node = m_contents.nodes[index];
             SceneObject& object = *m_objects[index];
-            addMesh(object, node);
             for (const QJsonObject& fields : node.components) {
                 const ComponentValues values(fields, m_contents, m_objects);
                 if (!addOwnComponent(object, values))
@@ -69,6 +71,8 @@ private:
         for (const std::optional<int> index : shaded.materials)
             materials.push_back(index ? m_contents.materials[*index] : Material{});
         auto& view = object.addComponent<MeshView>(shaded.mesh, std::move(materials));
+        for (std::size_t i = 0; i < node.weights.size(); ++i)
+            view.setWeight(i, node.weights[i]);
         if (node.skin) {
             std::vector<MeshView::Joint> joints;
             for (const BundleContents::Joint& joint : m_contents.skins[*node.skin])

@@ -81,6 +81,21 @@ Node fittingNode(const Bounds& bounds, const std::vector<int>& tops)
             .children = tops};
 }
 
+/// Where `fit` takes `bounds`.
+Bounds fittedBox(const Bounds& bounds, const Node& fit)
+{
+    QMatrix4x4 matrix;
+    matrix.translate(fit.position);
+    matrix.rotate(fit.rotation);
+    matrix.scale(fit.scale);
+    Bounds box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector3D side(corner & 1, corner >> 1 & 1, corner >> 2);
+        box.include(matrix.map(bounds.lowest + bounds.size() * side));
+    }
+    return box;
+}
+
 QJsonObject component(const char* type)
 {
     return {{"type", type}};
@@ -96,7 +111,9 @@ int wrapPlainModel(BundleContents& contents, const std::vector<int>& tops)
     };
 
     // The fitting has a node of its own, because a card's placement replaces the pose of child 0.
-    const int fit = add(fittingNode(boundsAtRest(contents, tops), tops));
+    const Bounds bounds = boundsAtRest(contents, tops);
+    const int fit = add(fittingNode(bounds, tops));
+    contents.fittedBox = fittedBox(bounds, contents.nodes[fit]);
     const int model = add({.name = "Model", .children = {fit}});
     Node root{.name = "Content",
               .children = {model},

@@ -4,7 +4,8 @@
 
 namespace orbicard {
 
-Mesh::Mesh(std::vector<Part> parts) : m_parts(std::move(parts))
+Mesh::Mesh(std::vector<Part> parts, std::vector<float> weights)
+    : m_parts(std::move(parts)), m_weights(std::move(weights))
 {
     for (const Part& part : m_parts) {
         for (const Vertex& vertex : part.vertices) {
@@ -12,6 +13,27 @@ Mesh::Mesh(std::vector<Part> parts) : m_parts(std::move(parts))
             m_jointsNeeded = std::max(m_jointsNeeded, std::ranges::max(vertex.joints) + 1);
         }
     }
+}
+
+std::vector<Mesh::Vertex> Mesh::morphed(const Part& part, std::span<const float> weights)
+{
+    std::vector<Vertex> vertices = part.vertices;
+    bool bendsNormals = false;
+    for (std::size_t i = 0; i < std::min(part.targets.size(), weights.size()); ++i) {
+        const MorphTarget& target = part.targets[i];
+        const float weight = weights[i];
+        // Most targets rest at any moment, and a face can have dozens.
+        if (weight == 0)
+            continue;
+        for (std::size_t v = 0; v < target.positions.size(); ++v)
+            vertices[v].position += target.positions[v] * weight;
+        for (std::size_t v = 0; v < target.normals.size(); ++v)
+            vertices[v].normal += target.normals[v] * weight;
+        bendsNormals = bendsNormals || !target.normals.empty();
+    }
+    if (bendsNormals)
+        std::ranges::for_each(vertices, [](Vertex& vertex) { vertex.normal.normalize(); });
+    return vertices;
 }
 
 MeshPtr Mesh::rectangle(QSizeF size)

@@ -28,6 +28,11 @@ public:
     [[nodiscard]] Material& material(std::size_t part = 0) { return m_materials.at(part); }
     [[nodiscard]] const std::vector<Material>& materials() const { return m_materials; }
 
+    /// One for each of the mesh's morph targets, which it starts with.
+    [[nodiscard]] const std::vector<float>& weights() const { return m_weights; }
+    /// Does nothing for a target that the mesh lacks.
+    void setWeight(std::size_t target, float weight);
+
     /// With joints, the vertices follow those and not the view's own object.
     [[nodiscard]] const std::vector<Joint>& joints() const { return m_joints; }
     void setJoints(std::vector<Joint> joints) { m_joints = std::move(joints); }
@@ -35,6 +40,7 @@ public:
 private:
     MeshPtr m_mesh;
     std::vector<Material> m_materials;
+    std::vector<float> m_weights;
     std::vector<Joint> m_joints;
 };
 

@@ -10,7 +10,8 @@ namespace orbicard {
 
 /// How one property of one object changes over time.
 struct MotionTrack {
-    enum class Property { Position, Rotation, Scale };
+    /// A weight is that of one morph target of the object's mesh.
+    enum class Property { Position, Rotation, Scale, Weight };
     enum class Interpolation { Step, Linear, Spline };
 
     /// Index into the objects that the `MotionPlayer` is given.
@@ -20,8 +21,11 @@ struct MotionTrack {
     /// Seconds, never falling; there is at least one.
     std::vector<float> times;
     /// One for each time; for a spline three: the tangent in, the value and the tangent out.
-    /// A rotation is a quaternion (x, y, z, w); the other properties leave w unused.
+    /// A rotation is a quaternion (x, y, z, w); the other properties leave w unused, and a weight
+    /// is x alone.
     std::vector<QVector4D> values;
+    /// For a weight, which morph target it is for.
+    int morphTarget = 0;
 
     /// Before the first time and after the last, the value there holds.
     [[nodiscard]] QVector4D at(float time) const;

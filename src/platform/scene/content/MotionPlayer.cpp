@@ -1,6 +1,7 @@
 #include "platform/scene/content/MotionPlayer.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/content/MeshView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,21 +11,30 @@ namespace {
 
 using Property = MotionTrack::Property;
 
-QVector4D read(const SceneObject& object, Property property)
+QVector4D read(const SceneObject& object, Property property, int morphTarget)
 {
+    if (property == Property::Weight) {
+        const MeshView* view = object.component<MeshView>();
+        const bool hasTarget = view && std::size_t(morphTarget) < view->weights().size();
+        return {hasTarget ? view->weights()[morphTarget] : 0, 0, 0, 0};
+    }
     if (property == Property::Rotation)
         return object.localRotation().toVector4D();
     return QVector4D(property == Property::Position ? object.localPosition() : object.localScale());
 }
 
-void write(SceneObject& object, Property property, QVector4D value)
+void write(SceneObject& object, Property property, int morphTarget, QVector4D value)
 {
-    if (property == Property::Rotation)
+    if (property == Property::Weight) {
+        if (MeshView* view = object.component<MeshView>())
+            view->setWeight(morphTarget, value.x());
+    } else if (property == Property::Rotation) {
         object.setLocalRotation(QQuaternion(value).normalized());
-    else if (property == Property::Position)
+    } else if (property == Property::Position) {
         object.setLocalPosition(value.toVector3D());
-    else
+    } else {
         object.setLocalScale(value.toVector3D());
+    }
 }
 
 } // namespace
@@ -35,8 +45,8 @@ MotionPlayer::MotionPlayer(std::vector<MotionPtr> motions, const std::vector<Sce
     for (const MotionPtr& motion : m_motions) {
         for (const MotionTrack& track : motion->tracks) {
             SceneObject* object = targets.at(track.target);
-            m_channels[{track.target, track.property}] = {
-                object, object ? read(*object, track.property) : QVector4D()};
+            m_channels[{track.target, track.property, track.morphTarget}] = {
+                object, object ? read(*object, track.property, track.morphTarget) : QVector4D()};
         }
     }
 }
@@ -102,18 +112,18 @@ void MotionPlayer::applyPose()
     for (const Layer& layer : m_layers) {
         std::map<ChannelId, QVector4D> own;
         for (const MotionTrack& track : layer.motion->tracks) {
-            const ChannelId id(track.target, track.property);
+            const ChannelId id(track.target, track.property, track.morphTarget);
             own[id] = track.at(layer.time());
             pose.try_emplace(id, m_channels.at(id).rest);
         }
         for (auto& [id, value] : pose) {
             const QVector4D goal = own.contains(id) ? own[id] : m_channels.at(id).rest;
-            value = MotionTrack::blend(id.second, value, goal, layer.weight());
+            value = MotionTrack::blend(std::get<Property>(id), value, goal, layer.weight());
         }
     }
     for (const auto& [id, value] : pose) {
         if (SceneObject* object = m_channels.at(id).object)
-            write(*object, id.second, value);
+            write(*object, std::get<Property>(id), std::get<2>(id), value);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <map>
+#include <tuple>
 
 namespace orbicard {
 
@@ -31,7 +32,8 @@ public:
     [[nodiscard]] QString currentMotion() const;
 
 private:
-    using ChannelId = std::pair<int, MotionTrack::Property>;
+    /// The target, its property and, for a weight, the morph target.
+    using ChannelId = std::tuple<int, MotionTrack::Property, int>;
 
     /// One property of one object that some motion moves.
     struct Channel {

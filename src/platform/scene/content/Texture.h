@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTransform>
 
 namespace orbicard {
 
@@ -16,6 +17,10 @@ struct Texture {
     bool isSmooth = true;
     /// Keeps fine patterns calm at a distance, but is too dear for pictures that keep changing.
     bool hasMipmaps = false;
+    /// Which of a mesh's sets of texture coordinates places the picture: 0 or 1.
+    int coordinateSet = 0;
+    /// Takes those coordinates to the picture's, in which (1, 1) is its bottom right.
+    QTransform placing;
 
     explicit operator bool() const { return !image.isNull(); }
 
@@ -23,7 +28,9 @@ struct Texture {
     bool operator==(const Texture& other) const
     {
         return image.cacheKey() == other.image.cacheKey() && wrapU == other.wrapU &&
-               wrapV == other.wrapV && isSmooth == other.isSmooth && hasMipmaps == other.hasMipmaps;
+               wrapV == other.wrapV && isSmooth == other.isSmooth &&
+               hasMipmaps == other.hasMipmaps && coordinateSet == other.coordinateSet &&
+               placing == other.placing;
     }
 };
 

@@ -138,6 +138,10 @@ Routine VRShowModelBundle::place(QString path, QVector3D rotation)
     model.setLocalPosition(FollowCameraController::previewPosition);
     model.setLocalEulerAngles(rotation);
     model.setLocalScale(unitScale);
+    // A plain model stands on its foot, which would leave it above the middle of the screen, and
+    // too high to be seen from above. Its middle goes there instead, and it turns about that.
+    if (const std::optional<Bounds> box = bundle.value().fittedBox())
+        Content::part(&model, Content::Part::Model)->setLocalPosition(-box->centre());
 }
 
 } // namespace orbicard

@@ -18,6 +18,8 @@ namespace orbicard {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
+using testing::Pointwise;
 
 /// Reads one editor value of every kind.
 struct Probe : Component {
@@ -201,6 +203,72 @@ TEST_F(BundleTest, ReadsStridedSparseAndNormalisedAccessorsAndStrips)
     EXPECT_THAT(part.vertices[1].position, IsNear({-0.5, -0.5, 0}));
     EXPECT_THAT(part.vertices[2].position, IsNear({9, 8, -7}));
     EXPECT_FLOAT_EQ(part.vertices[3].colour.w(), 0.2F);
+}
+
+TEST_F(BundleTest, EmissiveStrengthBrightensTheGlow)
+{
+    GlbBuilder glb = flagBundle();
+    glb.set("materials/0/emissiveFactor", "[0.5, 0.25, 0]");
+    const Material& plain = make(glb).componentBelow<MeshView>()->material();
+    EXPECT_THAT(plain.emission, IsNear({0.5, 0.25, 0}));
+
+    glb.set("materials/0/extensions/KHR_materials_emissive_strength", R"({"emissiveStrength": 4})");
+    const Material& strong = make(glb).componentBelow<MeshView>()->material();
+    EXPECT_THAT(strong.emission, IsNear({2, 1, 0}));
+}
+
+TEST_F(BundleTest, MorphTargetsMoveAMeshByWeightsFromItsNodeAndItsMotions)
+{
+    // Two targets: one raises the top right corner, the other brings it towards the viewer.
+    const auto morphing = [](const QString& interpolation, const std::vector<float>& weights) {
+        GlbBuilder glb;
+        const int raise = glb.addFloats("VEC3", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0});
+        const int bring = glb.addFloats("VEC3", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+        const int normals = glb.addFloats("VEC3", {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1});
+        glb.addSquare(
+            QString(R"(, "NORMAL": %1)").arg(normals),
+            QString(R"(, "targets": [{"POSITION": %1}, {"POSITION": %2}])").arg(raise).arg(bring));
+        glb.set("meshes/0/weights", "[0.5, 0]");
+        glb.add("nodes", R"({"mesh": 0})");
+        const int times = glb.addFloats("SCALAR", {0, 1});
+        const int values = glb.addFloats("SCALAR", weights);
+        glb.set("animations", QString(R"([{"name": "Wave", "extras": {"loop": false},
+            "samplers": [{"input": %1,
+            "output": %2, "interpolation": "%3"}],
+            "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]}])")
+                                  .arg(times)
+                                  .arg(values)
+                                  .arg(interpolation));
+        return glb;
+    };
+    const auto topRight = [](const MeshView& view) {
+        return Mesh::morphed(view.mesh()->parts()[0], view.weights())[3].position;
+    };
+
+    for (const auto& [interpolation, weights] :
+         {std::pair<QString, std::vector<float>>("LINEAR", {0.5, 0, 1, 0.25}),
+          {"CUBICSPLINE", {9, 9, 0.5, 0, 9, 9, 9, 9, 1, 0.25, 9, 9}},
+          {"STEP", {0.5, 0, 1, 0.25}}}) {
+        SceneObject& content = make(morphing(interpolation, weights));
+        const MeshView& view = *content.componentBelow<MeshView>();
+        EXPECT_THAT(view.weights(), ElementsAre(0.5, 0));
+        EXPECT_THAT(topRight(view), IsNear({0.5, 1, 0}));
+        EXPECT_THAT(view.mesh()->parts()[0].vertices[3].position, IsNear({0.5, 0.5, 0}))
+            << "the mesh itself stays as it was";
+
+        content.componentBelow<MotionPlayer>()->play("Wave");
+        advance(0.5s);
+        const bool steps = interpolation == "STEP";
+        EXPECT_THAT(view.weights(),
+                    Pointwise(FloatNear(1e-5F), {steps ? 0.5F : 0.75F, steps ? 0 : 0.125F}))
+            << interpolation.toStdString();
+        advance(0.6s);
+        EXPECT_THAT(topRight(view), IsNear({0.5, 1.5, -0.25})) << interpolation.toStdString();
+        content.destroy();
+    }
+
+    SceneObject& content = make(morphing("LINEAR", {0, 0, 1, 1}).set("nodes/0/weights", "[0, 1]"));
+    EXPECT_THAT(topRight(*content.componentBelow<MeshView>()), IsNear({0.5, 0.5, -1}));
 }
 
 TEST_F(BundleTest, TheTemplatesHaveTheStandardStructure)

@@ -51,6 +51,9 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         {"textures/0/source", "1", "out of range for images"},
         {"extras/sounds/0/bufferView", "0", "not MP3 or WAV"},
         {"skins/0/joints", "[7]", "joint that its skin lacks"},
+        {"meshes/0/primitives/0/targets", R"([{"POSITION": 9}])", "differ in length"},
+        {"meshes/0/primitives/0/targets", R"([{"NORMAL": 1}])", "wrong type"},
+        {"nodes/6/weights", "[1]", "number of weights"},
         {"skins/0/joints", "[7, 9]", "out of range for nodes"},
         {"animations/0/channels/0/sampler", "1", "samplers"},
         {"nodes/8/children", "[0]", "do not form a tree"},
@@ -161,6 +164,11 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
         greedy.add("skins", R"({"inverseBindMatrices": 0})");
     EXPECT_THAT(complaintAbout(greedy.bytes()), HasSubstr("too much memory"));
 
+    GlbBuilder shapely = flagBundle();
+    shapely.set("meshes/0/primitives/0/targets",
+                "[" + QStringList(300, R"({"POSITION": 0})").join(',') + "]");
+    EXPECT_THAT(complaintAbout(shapely.bytes()), HasSubstr("too many morph targets"));
+
     GlbBuilder wide;
     wide.addImage(quadrants({9000, 2}));
     EXPECT_THAT(complaintAbout(wide.bytes()), HasSubstr("too large"));
@@ -246,6 +254,17 @@ TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
     intact.set("meshes/0/primitives/0/mode", "4").set("bufferViews/0/byteStride", "12");
     intact.set("accessors/0/sparse", R"({"count": 2, "values": {"bufferView": 7, "byteOffset": 0},
                                         "indices": {"bufferView": 2, "componentType": 5123}})");
+    intact.set("meshes/0/primitives/0/targets", R"([{"POSITION": 0, "NORMAL": 0}])");
+    intact.set("meshes/0/weights", "[0.5]");
+    const int weights = intact.addFloats("SCALAR", {0, 1});
+    intact.set("animations/0/samplers/1", QString(R"({"input": 6, "output": %1})").arg(weights));
+    intact.set("animations/0/channels/1",
+               R"({"sampler": 1, "target": {"node": 6, "path": "weights"}})");
+    intact.set("materials/0/pbrMetallicRoughness/baseColorTexture/extensions",
+               R"({"KHR_texture_transform": {"offset": [0, 1], "rotation": 1, "scale": [2, 2],
+                                             "texCoord": 0}})");
+    intact.set("materials/0/extensions/KHR_materials_emissive_strength",
+               R"({"emissiveStrength": 3})");
     const int accepted = playable(intact, rounds, true);
     EXPECT_GT(accepted, rounds / 10) << "the mutations should not all be stopped at the door";
     EXPECT_LT(accepted, rounds * 9 / 10);

@@ -1,5 +1,7 @@
 #include "platform/scene/bundle/gltf/Readers.h"
 
+#include <cmath>
+
 namespace orbicard::gltf {
 namespace {
 
@@ -19,6 +21,18 @@ std::optional<int> pictureOf(const File& file, const QJsonObject& texture)
     return file.optionalIndex("images", webp.isUndefined() ? texture["source"] : webp);
 }
 
+/// Scales the coordinates, turns them and then moves them, as a texture's transform says.
+QTransform readPlacing(const QJsonObject& transform)
+{
+    const auto offset = numbers<2>(transform["offset"], {0, 0});
+    const auto scale = numbers<2>(transform["scale"], {1, 1});
+    const float rotation = number(transform["rotation"], 0);
+    const float cos = std::cos(rotation);
+    const float sin = std::sin(rotation);
+    // u' = cos·su·u + sin·sv·v + ou and v' = −sin·su·u + cos·sv·v + ov.
+    return {cos * scale[0], -sin * scale[0], sin * scale[1], cos * scale[1], offset[0], offset[1]};
+}
+
 Texture readTexture(const File& file, const std::vector<QImage>& images, const QJsonValue& use)
 {
     constexpr int nearest = 9728;
@@ -28,9 +42,12 @@ Texture readTexture(const File& file, const std::vector<QImage>& images, const Q
         return {};
     const QJsonObject texture = file.entry("textures", use["index"]);
     const auto source = pictureOf(file, texture);
-    // Only the first set of coordinates is read; no texture is better than a misplaced one. A
-    // picture that was lost leaves the material's factors.
-    if (!source || wholeNumber(use["texCoord"], 0) != 0 || images[*source].isNull())
+    const QJsonObject transform = record(use["extensions"]["KHR_texture_transform"]);
+    const int set =
+        wholeNumber(transform.contains("texCoord") ? transform["texCoord"] : use["texCoord"], 0);
+    // Meshes have two sets of coordinates; no texture is better than a misplaced one. A picture
+    // that was lost leaves the material's factors.
+    if (!source || set > 1 || images[*source].isNull())
         return {};
     const QJsonObject sampler =
         texture.contains("sampler") ? file.entry("samplers", texture["sampler"]) : QJsonObject();
@@ -38,7 +55,9 @@ Texture readTexture(const File& file, const std::vector<QImage>& images, const Q
             .wrapU = readWrap(sampler["wrapS"]),
             .wrapV = readWrap(sampler["wrapT"]),
             .isSmooth = sampler["magFilter"] != nearest,
-            .hasMipmaps = sampler["minFilter"] != nearest && sampler["minFilter"] != linear};
+            .hasMipmaps = sampler["minFilter"] != nearest && sampler["minFilter"] != linear,
+            .coordinateSet = set,
+            .placing = readPlacing(transform)};
 }
 
 Material::Alpha readAlpha(const QJsonValue& mode)
@@ -54,6 +73,8 @@ Material readMaterial(const File& file, const std::vector<QImage>& images, const
     const QJsonObject pbr = record(json["pbrMetallicRoughness"]);
     const auto colour = numbers<4>(pbr["baseColorFactor"], {1, 1, 1, 1});
     const auto emission = numbers<3>(json["emissiveFactor"], {0, 0, 0});
+    const float emissionStrength =
+        number(json["extensions"]["KHR_materials_emissive_strength"]["emissiveStrength"], 1);
     return {.colour = {colour[0], colour[1], colour[2], colour[3]},
             .mainTexture = texture(pbr["baseColorTexture"]),
             .alpha = readAlpha(json["alphaMode"]),
@@ -63,7 +84,7 @@ Material readMaterial(const File& file, const std::vector<QImage>& images, const
             .isLit = !json["extensions"]["KHR_materials_unlit"].isObject(),
             .metallic = number(pbr["metallicFactor"], 1),
             .roughness = number(pbr["roughnessFactor"], 1),
-            .emission = {emission[0], emission[1], emission[2]},
+            .emission = QVector3D(emission[0], emission[1], emission[2]) * emissionStrength,
             .metallicRoughnessTexture = texture(pbr["metallicRoughnessTexture"]),
             .normalTexture = texture(json["normalTexture"]),
             .normalScale = number(json["normalTexture"]["scale"], 1),

@@ -39,6 +39,7 @@ std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes,
         vertex.normal = withZReversed(value.toVector3D());
     });
     read("TEXCOORD_0", 2, 2, [](Vertex& vertex, QVector4D uv) { vertex.uv = uv.toVector2D(); });
+    read("TEXCOORD_1", 2, 2, [](Vertex& vertex, QVector4D uv) { vertex.uv1 = uv.toVector2D(); });
     read("COLOR_0", 3, 4, [](Vertex& vertex, QVector4D colour) { vertex.colour = colour; });
     read("WEIGHTS_0", 4, 4, [](Vertex& vertex, QVector4D weights) {
         if (const float sum = QVector4D::dotProduct(weights, {1, 1, 1, 1}); sum > 0)
@@ -84,11 +85,20 @@ Indices toTriangles(File& file, Indices corners, int mode)
     return triangles;
 }
 
-/// Gives each triangle vertices of its own, with the normal of its face.
+/// Gives each triangle vertices of its own, with the normal of its face. Morph targets then move
+/// only the vertices, and the faces keep the normals of their rest.
 Mesh::Part withFlatNormals(File& file, const Mesh::Part& part)
 {
     file.spend(qint64(part.indices.size()) * qint64(sizeof(Vertex)));
     Mesh::Part flat;
+    for (const Mesh::MorphTarget& target : part.targets) {
+        Mesh::MorphTarget& moved = flat.targets.emplace_back();
+        if (target.positions.empty())
+            continue;
+        file.spend(qint64(part.indices.size()) * qint64(sizeof(QVector3D)));
+        for (const std::uint32_t index : part.indices)
+            moved.positions.push_back(target.positions[index]);
+    }
     for (std::size_t first = 0; first < part.indices.size(); first += 3) {
         const auto corner = [&](std::size_t i) { return part.vertices[part.indices[first + i]]; };
         // Space is left-handed, so the cross product of an anticlockwise face points backwards.
@@ -106,6 +116,7 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
 {
     BundleContents::ShadedMesh shaded;
     std::vector<Mesh::Part> parts;
+    std::vector<float> weights;
     for (const QJsonValue primitive : list(json["primitives"])) {
         const int mode = wholeNumber(primitive["mode"], Triangles);
         const QJsonObject attributes = record(primitive["attributes"]);
@@ -124,11 +135,17 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
                               mode);
         if (part.indices.empty())
             continue;
+        part.targets = readMorphTargets(file, primitive["targets"], part.vertices.size());
+        require(parts.empty() || part.targets.size() == weights.size(),
+                "a mesh's parts differ in their morph targets");
+        weights.resize(part.targets.size());
         parts.push_back(attributes.contains("NORMAL") ? std::move(part)
                                                       : withFlatNormals(file, part));
         shaded.materials.push_back(file.optionalIndex("materials", primitive["material"]));
     }
-    shaded.mesh = std::make_shared<Mesh>(std::move(parts));
+    if (!weights.empty())
+        readNumbers(json["weights"], weights);
+    shaded.mesh = std::make_shared<Mesh>(std::move(parts), std::move(weights));
     return shaded;
 }
 

@@ -44,6 +44,8 @@ Node readNode(const File& file, const QJsonObject& json)
     readPose(node, json);
     for (const QJsonValue child : list(json["children"]))
         node.children.push_back(file.index("nodes", child));
+    for (const QJsonValue weight : list(json["weights"]))
+        node.weights.push_back(number(weight, 0));
     for (const QJsonValue component : json["extras"]["components"].toArray())
         node.components.push_back(component.toObject());
     return node;
@@ -59,6 +61,8 @@ void checkMeshes(const std::vector<Node>& nodes, const BundleContents& contents)
         const Mesh& mesh = *contents.meshes[*node.mesh].mesh;
         require(!node.skin || std::ssize(contents.skins[*node.skin]) >= mesh.jointsNeeded(),
                 "a mesh uses a joint that its skin lacks");
+        require(node.weights.empty() || node.weights.size() == mesh.weights().size(),
+                "a node has another number of weights than its mesh has morph targets");
         parts += std::max<qint64>(std::ssize(mesh.parts()), 1);
         for (const Mesh::Part& part : mesh.parts())
             vertices += qint64(std::max(part.vertices.size(), part.indices.size()));

@@ -15,7 +15,13 @@ namespace orbicard::gltf {
                                                   const std::vector<QImage>& images);
 [[nodiscard]] std::vector<BundleContents::ShadedMesh> readMeshes(File& file);
 [[nodiscard]] std::vector<BundleContents::Skin> readSkins(File& file);
-[[nodiscard]] std::vector<MotionPtr> readMotions(File& file);
+/// `meshes` are those of the file, which weights of morph targets refer to.
+[[nodiscard]] std::vector<MotionPtr>
+readMotions(File& file, const std::vector<BundleContents::ShadedMesh>& meshes);
+
+/// The morph targets of one primitive, given by its "targets", that has `vertexCount` vertices.
+[[nodiscard]] std::vector<Mesh::MorphTarget> readMorphTargets(File& file, const QJsonValue& targets,
+                                                              std::size_t vertexCount);
 
 /// `contents` has its meshes and skins already.
 [[nodiscard]] std::vector<BundleContents::Node> readNodes(const File& file,
