@@ -10,10 +10,18 @@
 #include <QDir>
 #include <QFile>
 
+#include <zlib.h>
+
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 namespace {
 
 constexpr Seconds saveInterval = 5s;
+
+quint32 crc32Of(QByteArrayView bytes)
+{
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                   static_cast<std::size_t>(bytes.size()));
+}
 
 } // namespace
 
@@ -103,7 +111,7 @@ void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheI
 
     const auto entry = _cacheInfo.find(key);
     if (!entry) {
-        _cacheInfo.add({key, Utils::unixNow(), data.size(), std::move(cacheInfo)});
+        _cacheInfo.add({key, Utils::unixNow(), data.size(), std::move(cacheInfo), crc32Of(data)});
         _cacheInfoDirty = true;
         if (!QFile::exists(_cacheInfoFile))
             SaveCacheInfo();
@@ -111,6 +119,7 @@ void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheI
     }
     if (writes || updateInfo) {
         entry->size = data.size();
+        entry->crc32 = crc32Of(data);
         _cacheInfoDirty = true;
     }
     if (updateInfo) {
@@ -184,9 +193,12 @@ TaskResult DiskCacher::judge(const QString& key, std::shared_ptr<Transfer> trans
 {
     const auto entry = _cacheInfo.find(key);
     TaskResult result{.RawData = transfer->response().body, .Tag = transfer};
-    // Bytes and text decode however much of them is missing.
+    // Bytes and text decode however much of them is missing or wrong. A body is renamed into place
+    // without waiting for the disk, so after a power cut it may have its size but not its bytes.
     if (entry && entry->size != result.RawData.size())
         transfer->reject("The cached file has changed in size.");
+    else if (entry && entry->crc32 && *entry->crc32 != crc32Of(result.RawData))
+        transfer->reject("The cached file has changed.");
     result.Success = transfer->errorText().isEmpty();
     if (!result.Success)
         QFile::remove(GetFilename(key));
