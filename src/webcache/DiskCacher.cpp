@@ -12,6 +12,8 @@
 
 #include <zlib.h>
 
+#include <stdexcept>
+
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 namespace {
 
@@ -168,6 +170,14 @@ Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release relea
     _loading.insert(task);
     const std::shared_ptr<Transfer> transfer =
         request.CreateWebRequest("file://" + GetFilename(task->key));
+    // A body is renamed into place without waiting for the disk, so after a power cut it may have
+    // its size but not its bytes. Bytes and text would decode all the same.
+    if (const auto entry = _cacheInfo.find(task->key); entry && entry->crc32) {
+        transfer->setCheck([expected = *entry->crc32](const QByteArray& body) {
+            if (crc32Of(body) != expected)
+                throw std::runtime_error("The cached file has changed.");
+        });
+    }
     transfer->send(std::chrono::seconds(request.Timeout()));
     do {
         if (_stops.contains(task))
@@ -193,12 +203,9 @@ TaskResult DiskCacher::judge(const QString& key, std::shared_ptr<Transfer> trans
 {
     const auto entry = _cacheInfo.find(key);
     TaskResult result{.RawData = transfer->response().body, .Tag = transfer};
-    // Bytes and text decode however much of them is missing or wrong. A body is renamed into place
-    // without waiting for the disk, so after a power cut it may have its size but not its bytes.
+    // Bytes and text decode however much of them is missing.
     if (entry && entry->size != result.RawData.size())
         transfer->reject("The cached file has changed in size.");
-    else if (entry && entry->crc32 && *entry->crc32 != crc32Of(result.RawData))
-        transfer->reject("The cached file has changed.");
     result.Success = transfer->errorText().isEmpty();
     if (!result.Success)
         QFile::remove(GetFilename(key));
