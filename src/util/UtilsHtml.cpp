@@ -8,8 +8,9 @@
 // (*SKIP) and (*COMMIT) change no match here. They stop the engine from trying again where it must
 // fail again, which would take quadratic time on a text of unclosed tags. That holds only while
 // what comes before them is literal text: a tag that is a pattern may have to give back what it
-// took, or split the whole pattern with an alternation, so with such a tag the plain patterns run
-// and the engine's own limit is what bounds their backtracking.
+// took, or split the whole pattern with an alternation. With such a tag the plain patterns run:
+// the engine still gives up on a runaway match, which raises, but a text made against the tag can
+// take time that grows with the square of its length.
 
 namespace orbicard::Brisma::inline Utility {
 
