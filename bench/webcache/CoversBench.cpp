@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/core/FrameLoop.h"
 #include "support/device/TestDevice.h"
 #include "support/net/TestServer.h"
@@ -7,10 +8,19 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <map>
 #include <random>
 
 namespace orbicard {
@@ -99,9 +109,26 @@ void fillList(benchmark::State& state, const std::string& run, FrameLoop& loop, 
     state.counters[run + "_fill_ms"] = fill.passed.count();
     state.counters[run + "_p99_ms"] = percentile99(frames, &Cost::passed);
     state.counters[run + "_p99_cpu_ms"] = percentile99(frames, &Cost::processor);
+    Milliseconds work{};
+    for (const Cost& frame : frames)
+        work += frame.processor;
+    state.counters[run + "_cpu_ms"] = work.count();
 }
 
-/// Aims: `cold_asked` 1000, `restart_asked` 0, and both `p99_ms` under 4.
+QString indexFile()
+{
+    return Utils::GetDataPath() + "caches/caches.json";
+}
+
+/// As an index that an earlier build wrote, which vouches for its bodies by their sizes alone.
+QByteArray withSizesOnly(const QByteArray& index)
+{
+    return QString(index).remove(QRegularExpression(R"(,"crc32":\d+)")).toLatin1();
+}
+
+/// Aims: `cold_asked` 1000, `restart_asked` 0, and both `p99_ms` under 4. `check_ratio` is the
+/// main thread's work for a restart whose bodies are checked against their CRC-32, against one
+/// whose index has their sizes only; aim: at most 1.1.
 void thousandCovers(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -112,9 +139,101 @@ void thousandCovers(benchmark::State& state)
                         .body = coverFile()});
         fillList(state, "cold", loop, server);
         fillList(state, "restart", loop, server);
+
+        // By turns, the least of three each, so that neither gains from going first.
+        const QByteArray checked = Files::read(indexFile()).value();
+        std::map<std::string, double> least;
+        for (int round = 0; round < 6; ++round) {
+            const bool isChecked = round % 2 == 0;
+            if (!Files::writeAtomically(indexFile(), isChecked ? checked : withSizesOnly(checked)))
+                std::abort();
+            const std::string run = isChecked ? "checked" : "unchecked";
+            fillList(state, run, loop, server);
+            const double work = state.counters[run + "_cpu_ms"];
+            least[run] = round < 2 ? work : std::min(least[run], work);
+        }
+        for (const auto& [run, work] : least)
+            state.counters[run + "_cpu_ms"] = work;
+        state.counters["check_ratio"] = least["checked"] / least["unchecked"];
     }
 }
 BENCHMARK(thousandCovers)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// What surviving a power cut would cost if each body waited for the disk: the file before it is
+/// renamed into place, and the folder after.
+void writeDurably(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray draft = QFile::encodeName(path + Files::unfinishedSuffix);
+    const int file = open(draft.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const bool isWhole = file >= 0 &&
+                         write(file, bytes.constData(), bytes.size()) == bytes.size() &&
+                         fsync(file) == 0;
+    const int folder = open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY);
+    const bool isDurable =
+        file >= 0 && close(file) == 0 && isWhole &&
+        std::rename(draft.constData(), QFile::encodeName(path).constData()) == 0 && folder >= 0 &&
+        fsync(folder) == 0;
+    if (folder >= 0)
+        close(folder);
+    if (!isDurable)
+        std::abort();
+}
+
+/// Milliseconds to store one cover, against the bare replacement of its file that the tier does:
+/// through the tier, which also keeps the cover's entry; its CRC-32 alone, which the entry holds;
+/// and waiting for the disk, the other way to outlast a power cut. Aim: `crc_ratio` at most 0.2.
+void storingACover(benchmark::State& state)
+{
+    constexpr int covers = 200;
+    constexpr int rounds = 7;
+    for (auto _ : state) {
+        const FrameLoop loop;
+        const TestDevice device;
+        const Scene scene;
+        DiskCacher& disk = WebCacher::Instance()->DiskCacher();
+        const QByteArray cover = coverFile();
+        const QString folder = Utils::GetDataPath() + "bare/";
+        QDir().mkpath(folder);
+
+        const std::map<std::string, std::function<void(const QString&)>> ways{
+            {"bare",
+             [&](const QString& name) {
+                 if (!Files::replaceUnflushed(folder + name, cover))
+                     std::abort();
+             }},
+            {"tier",
+             [&](const QString& key) {
+                 disk.addCacheFile(key, cover, std::make_shared<CacheInfo>(), true);
+             }},
+            {"crc",
+             [&](const QString&) {
+                 benchmark::DoNotOptimize(crc32_z(0,
+                                                  reinterpret_cast<const Bytef*>(cover.constData()),
+                                                  static_cast<std::size_t>(cover.size())));
+             }},
+            {"durable",
+             [&](const QString& name) { writeDurably(folder + "durable" + name, cover); }},
+        };
+        // By turns, the best of several rounds each, so that a busy machine does not decide.
+        std::map<std::string, Milliseconds> best;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& [way, store] : ways) {
+                const Milliseconds passed = timed([&] {
+                                                for (int i = 0; i < covers; ++i)
+                                                    store(QString::number(i));
+                                            }).passed;
+                best[way] = round == 0 ? passed : std::min(best[way], passed);
+            }
+        }
+        const auto perCover = [&](const std::string& way) { return best[way].count() / covers; };
+        state.counters["cover_kb"] = cover.size() / 1024.0;
+        for (const auto& [way, store] : ways)
+            state.counters[way + "_ms"] = perCover(way);
+        for (const char* way : {"tier", "crc", "durable"})
+            state.counters[way + std::string("_ratio")] = perCover(way) / perCover("bare");
+    }
+}
+BENCHMARK(storingACover)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Nanoseconds for a whole memory hit and for a disk lookup, spread over all `entries`.
 std::pair<double, double> lookupCosts(int entries)

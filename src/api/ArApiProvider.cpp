@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ProcessState.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpHeaders.h"
 
 namespace orbicard {
 
@@ -100,7 +101,11 @@ std::optional<AccountInfo> ArApiProvider::memberByCache()
     if (!json)
         return std::nullopt;
     try {
-        return Wire::fromJson<AccountInfo>(*json);
+        auto record = Wire::fromJson<AccountInfo>(*json);
+        // An earlier build stored such a token, which would stop every request, a guest's too.
+        if (!HttpHeaders::isValue(record.authToken()))
+            return std::nullopt;
+        return record;
     } catch (const Wire::Mismatch&) {
         return std::nullopt;
     }

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] static std::shared_ptr<QuarloArApi> GetArApi();
 
     /// Adopts a login: later requests carry its token, and the record is stored. A record without
-    /// a token changes nothing.
+    /// a token, or with one that no request can carry, changes nothing.
     static void Reset(const AccountInfo& accountInfo);
     static void Reset(const QString& appKey, const QString& appSecret);
     static void Reset(const QString& appKey, const QString& appSecret,
@@ -43,7 +43,8 @@ public:
 
     /// Stores the record and saves the preferences at once.
     static void cacheMember(const std::optional<AccountInfo>& info);
-    /// None when no record is stored or it does not open.
+    /// None when no record is stored, it does not open or its token is one that no request can
+    /// carry.
     [[nodiscard]] static std::optional<AccountInfo> memberByCache();
     /// Removes the record only: requests carry the old token until the next reset.
     static void deleKeyMember();

@@ -3,8 +3,14 @@
 #include "util/detail/Texts.h"
 #include "util/detail/WordList.h"
 
+#include <algorithm>
+
 // (*SKIP) and (*COMMIT) change no match here. They stop the engine from trying again where it must
-// fail again, which would take quadratic time on a text of unclosed tags.
+// fail again, which would take quadratic time on a text of unclosed tags. That holds only while
+// what comes before them is literal text: a tag that is a pattern may have to give back what it
+// took, or split the whole pattern with an alternation. With such a tag the plain patterns run:
+// the engine still gives up on a runaway match, which raises, but a text made against the tag can
+// take time that grows with the square of its length.
 
 namespace orbicard::Brisma::inline Utility {
 
@@ -17,6 +23,13 @@ const QString restOfTag = QStringLiteral("[^>]*+(*SKIP)>");
 Pattern anyCase(const QString& source)
 {
     return Pattern(source, Qt::CaseInsensitive);
+}
+
+/// Whether a tag is literal text, with nothing in it that a pattern would read as an operator.
+bool isLiteral(const QString& tag)
+{
+    static const QString operators = R"(\^$.|?*+()[]{})";
+    return std::ranges::none_of(tag, [](QChar unit) { return operators.contains(unit); });
 }
 
 QString replaceLineBreaks(QString text, const QString& markup)
@@ -125,13 +138,15 @@ QString Utils::GetTextFromHTML(const QString& HTML)
 
 QString Utils::RemoveHtmlTag(const QString& html, const QString& tag)
 {
-    return anyCase("<" + required(tag) + R"((*COMMIT)[\s\S]+</)" + tag + " *>")
-        .remove(required(html));
+    // Any later opening tag lies inside the content of the first, so past the first, one try does.
+    const QString once = isLiteral(required(tag)) ? "(*COMMIT)" : "";
+    return anyCase("<" + tag + once + R"([\s\S]+</)" + tag + " *>").remove(required(html));
 }
 
 QString Utils::FilterHtmlTag(const QString& html, const QString& tag)
 {
-    const QString withoutOpening = anyCase("<" + required(tag) + restOfTag).remove(required(html));
+    const QString rest = isLiteral(required(tag)) ? restOfTag : "[^>]*>";
+    const QString withoutOpening = anyCase("<" + tag + rest).remove(required(html));
     return anyCase("</" + tag + R"(\s*>)").remove(withoutOpening);
 }
 

@@ -52,6 +52,11 @@ DiskCacheFileInfo readEntry(const Json& object)
         read(*record, "etag", entry.cacheinfo->etag);
         read(*record, "lastmodified", entry.cacheinfo->lastmodified);
     }
+    if (fieldOf(object, "crc32")) {
+        quint32 crc32 = 0;
+        read(object, "crc32", crc32);
+        entry.crc32 = crc32;
+    }
     return entry;
 }
 
@@ -102,7 +107,10 @@ QByteArray DiskCacheInfo::toJson() const
         json.append(R"(,"size":)").append(QByteArray::number(entry->size));
         json.append(R"(,"cacheinfo":{"expires":)").append(QByteArray::number(record.expires));
         json.append(R"(,"etag":)").append(quoted(record.etag));
-        json.append(R"(,"lastmodified":)").append(quoted(record.lastmodified)).append("}}");
+        json.append(R"(,"lastmodified":)").append(quoted(record.lastmodified)).append('}');
+        if (entry->crc32)
+            json.append(R"(,"crc32":)").append(QByteArray::number(*entry->crc32));
+        json.append('}');
     }
     return json.append("]}");
 }

@@ -18,6 +18,9 @@ struct DiskCacheFileInfo {
     /// Bytes of the body.
     qint64 size = 0;
     CacheInfoPtr cacheinfo = std::make_shared<CacheInfo>();
+    /// CRC-32 of the body, which tells a whole body from one that a power cut left with the right
+    /// size but other bytes. None for an entry that an earlier build wrote.
+    std::optional<quint32> crc32;
 
     [[nodiscard]] bool Locked() const { return cacheinfo->locked(); }
     void setLocked(bool locked) { cacheinfo->setLocked(locked); }

@@ -10,10 +10,20 @@
 #include <QDir>
 #include <QFile>
 
+#include <zlib.h>
+
+#include <stdexcept>
+
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 namespace {
 
 constexpr Seconds saveInterval = 5s;
+
+quint32 crc32Of(QByteArrayView bytes)
+{
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                   static_cast<std::size_t>(bytes.size()));
+}
 
 } // namespace
 
@@ -103,7 +113,7 @@ void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheI
 
     const auto entry = _cacheInfo.find(key);
     if (!entry) {
-        _cacheInfo.add({key, Utils::unixNow(), data.size(), std::move(cacheInfo)});
+        _cacheInfo.add({key, Utils::unixNow(), data.size(), std::move(cacheInfo), crc32Of(data)});
         _cacheInfoDirty = true;
         if (!QFile::exists(_cacheInfoFile))
             SaveCacheInfo();
@@ -111,6 +121,7 @@ void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheI
     }
     if (writes || updateInfo) {
         entry->size = data.size();
+        entry->crc32 = crc32Of(data);
         _cacheInfoDirty = true;
     }
     if (updateInfo) {
@@ -159,6 +170,14 @@ Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release relea
     _loading.insert(task);
     const std::shared_ptr<Transfer> transfer =
         request.CreateWebRequest("file://" + GetFilename(task->key));
+    // A body is renamed into place without waiting for the disk, so after a power cut it may have
+    // its size but not its bytes. Bytes and text would decode all the same.
+    if (const auto entry = _cacheInfo.find(task->key); entry && entry->crc32) {
+        transfer->setCheck([expected = *entry->crc32](const QByteArray& body) {
+            if (crc32Of(body) != expected)
+                throw std::runtime_error("The cached file has changed.");
+        });
+    }
     transfer->send(std::chrono::seconds(request.Timeout()));
     do {
         if (_stops.contains(task))

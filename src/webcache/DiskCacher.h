@@ -19,8 +19,9 @@ namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 /// The second tier: one file for each body, named by its key, and the index "caches.json".
 ///
 /// Files are replaced whole or not at all. The index is written lazily, at most every 5 seconds
-/// and when the tier ends, so a crash can make it forget bodies but never serve a cut one. A folder
-/// that cannot be written simply keeps nothing. Main thread only.
+/// and when the tier ends, so a crash can make it forget bodies but never serve a cut one. Nothing
+/// waits for the disk: a body that a power cut left with other bytes fails its checksum, and is
+/// fetched again. A folder that cannot be written simply keeps nothing. Main thread only.
 class DiskCacher {
 public:
     /// Reads run as routines of `host`, which must end them before the tier is destroyed.

@@ -12,6 +12,7 @@ namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 
 /// Belongs to the other threads until `isDone` is set, and to the main thread from then on.
 struct Transfer::Outcome {
+    Check check;
     Decoder decoder;
     HttpResponse response;
     ResultObject decoded;
@@ -19,14 +20,17 @@ struct Transfer::Outcome {
 
     [[nodiscard]] bool needsDecoding() const
     {
-        return decoder && !Utils::CheckError(response) &&
+        return (check || decoder) && !Utils::CheckError(response) &&
                response.status != HttpStatus::NotModified;
     }
 
     void decode()
     {
         try {
-            decoded = decoder(response.body);
+            if (check)
+                check(response.body);
+            if (decoder)
+                decoded = decoder(response.body);
         } catch (const std::exception& error) {
             fail(error.what());
         }
@@ -57,6 +61,11 @@ std::unique_ptr<Transfer> Transfer::ofPicture(const QString& url, bool readable)
             throw std::runtime_error("The data is not a whole picture.");
         return picture;
     });
+}
+
+void Transfer::setCheck(Check check)
+{
+    m_outcome->check = std::move(check);
 }
 
 void Transfer::send(std::chrono::seconds timeout)

@@ -13,12 +13,15 @@ class HttpTransfer;
 
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 
-/// Fetches one address or file and decodes its body, both off the main thread, which polls it.
-/// A body that does not decode makes it a failed transfer. Destroying it aborts it.
+/// Fetches one address or file and checks and decodes its body, all off the main thread, which
+/// polls it. A body that fails its check or does not decode makes it a failed transfer. Destroying
+/// it aborts it.
 class Transfer {
 public:
     /// Runs on a worker thread, perhaps after the transfer is gone. It throws for a bad body.
     using Decoder = std::function<ResultObject(const QByteArray& body)>;
+    /// The same, for a check that runs before the decoder and makes no result.
+    using Check = std::function<void(const QByteArray& body)>;
 
     explicit Transfer(const QString& url, Decoder decoder = {});
     ~Transfer();
@@ -28,6 +31,9 @@ public:
 
     /// What will be sent; fill it in before `send`.
     HttpRequest request;
+
+    /// Before `send`: a body that `check` refuses makes this a failed transfer.
+    void setCheck(Check check);
 
     /// With a time-out of 0 or less, it fails only by stalling for `CacherSettings::stallLimit`.
     void send(std::chrono::seconds timeout);

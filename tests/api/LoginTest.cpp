@@ -2,6 +2,7 @@
 #include "api/ArService.h"
 #include "api/Constants.h"
 #include "api/Sealing.h"
+#include "api/wire/Json.h"
 #include "frame/HalvoDebug.h"
 #include "platform/core/Files.h"
 #include "platform/core/ProcessState.h"
@@ -29,10 +30,14 @@ protected:
         answerData(R"({"member":{"phone":"139"},"token":{"token":")" + token + R"("}})");
     }
 
-    /// The token that the next request carries; "(none)" when it has no such header.
+    /// The token that the next request carries; "(none)" when it has no such header, and "(not
+    /// sent)" when the client refused to send it.
     QString tokenSent()
     {
+        const int before = server.requestCount();
         outcomeOf(api()->Album.FavAsync("A1"));
+        if (server.requestCount() == before)
+            return "(not sent)";
         const QString token = server.lastRequest().headers.value("X-AUTH-TOKEN");
         return token.isNull() ? "(none)" : token;
     }
@@ -164,6 +169,34 @@ TEST_F(LoginTest, ForcingTheLoginAdoptsOnlyAProfileWithAToken)
     EXPECT_TRUE(resultOf(ArService::IsLoginForce()));
     EXPECT_EQ(tokenSent(), "fresh");
     EXPECT_EQ(ArApiProvider::memberByCache().value().member->phone, "139");
+}
+
+TEST_F(LoginTest, ATokenThatNoHeaderCanCarryIsRefusedAndNeverStopsGuestBrowsing)
+{
+    // The client refuses a header that would write lines of its own, so every request would fail.
+    const QString withNull = QString("to") + QChar(0) + "ken";
+    for (const QString& token :
+         {QString("to\r\nX-Evil: 1"), QString("to\nken"), QString("to\rken"), withNull}) {
+        ArApiProvider::ResetLogin();
+        logIn(token);
+        EXPECT_FALSE(ArService::IsLogin());
+        EXPECT_EQ(tokenSent(), "(none)");
+
+        logIn("good");
+        answerData(R"({"member":{"phone":"139"},"token":)" + Wire::toJson(MemberAuthInfo{token}) +
+                   "}");
+        EXPECT_FALSE(resultOf(ArService::IsLoginForce()));
+        answerData("null");
+        EXPECT_EQ(tokenSent(), "good");
+        EXPECT_EQ(ArApiProvider::memberByCache().value().member->phone, "138");
+
+        // As an earlier build stored it.
+        ArApiProvider::cacheMember(AccountInfo{.token = MemberAuthInfo{token}});
+        restartDevice();
+        connectTo(server.url());
+        EXPECT_FALSE(ArService::IsLogin());
+        EXPECT_EQ(tokenSent(), "(none)");
+    }
 }
 
 TEST_F(LoginTest, TheFailProbeClearsTheLoginOnlyWhenTheProfileAnswers)

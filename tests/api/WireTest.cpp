@@ -127,13 +127,20 @@ TEST_F(WireTest, PatchSendsARecordLikePost)
     EXPECT_EQ(server.lastRequest().body, R"({"page":1,"pageSize":2})");
 }
 
-TEST_F(WireTest, ATimestampRoundsHalvesToEven)
+TEST_F(WireTest, ATimestampIsTheClockToTheNearestMillisecondWithHalvesToEven)
 {
+    // Past a whole millisecond of the date; the clock is read to a tenth of a microsecond.
     const std::pair<std::chrono::nanoseconds, qint64> cases[] = {
-        {2'500us, 2}, {3'500us, 4}, {3'499'900ns, 3}, {2'500'100ns, 3}, {2'500'099ns, 2}};
-    for (const auto& [time, expected] : cases)
-        EXPECT_EQ(QuarloArApiFactory::ToUnixTime(std::chrono::system_clock::time_point(time)),
-                  expected);
+        {1'500us, 2}, {2'500us, 2}, {3'499'900ns, 3}, {2'500'100ns, 3}, {2'500'099ns, 2}, {0ns, 0}};
+    constexpr qint64 whole = 1'700'000'000'000;
+    for (const auto& [fraction, expected] : cases) {
+        clock.setNow(QDateTime::fromMSecsSinceEpoch(whole, Qt::UTC));
+        clock.advance(fraction);
+        resultOf(api()->App.reviewVersion());
+        EXPECT_EQ(server.lastRequest().headers.value("X-TIMESTAMP"),
+                  QString::number(whole + expected))
+            << fraction.count() << " ns";
+    }
 }
 
 TEST_F(WireTest, RequestsMadeAtOnceKeepTheirOwnTimestampAndSignature)

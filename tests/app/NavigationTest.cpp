@@ -40,8 +40,12 @@ TEST_F(NavigationTest, OverlaysLeaveTheirOpenerShownAndOnlyTheBusyKindIsModal)
 
 TEST_F(NavigationTest, LiftingAVeilLeavesAPanelThatWasNeverShownAlone)
 {
+    ASSERT_FALSE(panel(MyPagePanel).hasContent());
+    catalogue().EnterPanel("Animation");
+    const Transition& entry = *catalogue().transition;
     catalogue().StopAnimation(MyPagePanel);
-    EXPECT_FALSE(panel(MyPagePanel).hasContent());
+    EXPECT_FALSE(catalogue().transition) << "the panel has no content, so no transition either";
+    EXPECT_TRUE(entry.isPlaying()) << "the caller's own entry plays on";
 
     catalogue().child("MainGroup").setVisible(false);
     catalogue().StopAnimation(ListAtlasPanel);

@@ -10,6 +10,9 @@
 #include "support/device/TestDevice.h"
 #include "support/ui/UiFixture.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace orbicard {
 namespace {
 
@@ -122,14 +125,32 @@ TEST_F(DialogsTest, TheSavePromptExplainsThePermissionOnlyInItsChannel)
 {
     ImageDownTips prompt;
     prompt.show();
-    EXPECT_FALSE(prompt.child("Tips1").text().contains("鸿蒙"));
+    EXPECT_EQ(prompt.child("Tips1").text(), "是否下载AR卡到本地相册？");
     prompt.hideAtOnce();
 
     PlatformUtils::IsHuaWeiPlatformName = "数字青岚华为";
     prompt.show();
     letPop();
-    user.screenshot("dialog-save-picture");
-    EXPECT_TRUE(prompt.child("Tips1").text().contains("？\n鸿蒙"));
+    user.screenshotAllSizes("dialog-save-picture");
+    const Widget& tips = prompt.child("Tips1");
+    EXPECT_EQ(tips.text(), "是否下载AR卡到本地相册？\n"
+                           "鸿蒙系统需在设置-权限-数字青岚-储存权限打开方可保存。");
+
+    // Every line is drawn, inside the card and above its buttons, on a phone and on a tablet.
+    const auto onScreen = [](const QQuickItem& item) {
+        return item.mapRectToScene(item.boundingRect());
+    };
+    for (const QSize size : {QSize(360, 800), QSize(768, 1024), QSize(540, 960)}) {
+        SCOPED_TRACE(size.width());
+        user.showWindow(size);
+        step();
+        const QRectF text = onScreen(tips.item());
+        EXPECT_FALSE(tips.field("truncated").toBool());
+        EXPECT_GE(tips.field("lineCount").toInt(), 2);
+        EXPECT_TRUE(onScreen(*tips.item().parentItem()).contains(text));
+        EXPECT_TRUE(QRectF(QPointF(), tips.item().window()->size()).contains(text));
+        EXPECT_LE(text.bottom(), onScreen(prompt.child("ButtonYes").item()).top());
+    }
 }
 
 } // namespace

@@ -71,6 +71,19 @@ TEST_F(Ciphers, EncryptRaisesWhereDecryptGivesAnEmptyText)
     EXPECT_THROW(AESHelper::Encrypt("text", "secret"), std::invalid_argument);
 }
 
+TEST_F(Ciphers, AKeyCharacterThatGbkLacksIsRefusedRatherThanReadAsAQuestionMark)
+{
+    const QString question = AESHelper::Encrypt("text", "??");
+    for (const QString key : {"😀", "ő", "鿏", "a😀b"}) {
+        EXPECT_THROW(AESHelper::Encrypt("text", key), std::invalid_argument) << key.toStdString();
+        EXPECT_THROW(DESHelper::Encrypt("text", key), std::invalid_argument) << key.toStdString();
+        EXPECT_EQ(AESHelper::Decrypt(question, key), "") << key.toStdString();
+    }
+    // Only the part of a key that the cipher uses must be whole.
+    EXPECT_EQ(DESHelper::Encrypt("text", "secret  😀"), DESHelper::Encrypt("text", "secret"));
+    EXPECT_EQ(AESHelper::Decrypt(question, "??"), "text");
+}
+
 TEST(Scramblers, ShiftEveryUnitAndWrapAround)
 {
     const QString text = "A中😀" + loneSurrogate;

@@ -155,5 +155,28 @@ TEST(HostileInput, TunedPatternsAcceptWhatThePlainOnesDo)
             Generator({"a", "cn", "b.", ".", "1", "[1.2.", "3.", "]", "-"}));
 }
 
+/// The tag helpers are tuned for tag names; a tag that is a pattern takes part in the plain ones.
+TEST(HostileInput, TagHelpersRemoveWhatThePlainPatternsDo)
+{
+    const auto plain = [](const QString& source) {
+        return QRegularExpression(source, QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    };
+    Generator any({"<", ">", "</", "a", "B", "ab", " ", "\n", "x", "/"});
+    for (const QString tag : {"b", "AB", "a b", R"(a\w*)", "a|b", "b?", "(a)", "a(?=b)", R"(\w)"}) {
+        const QRegularExpression element = plain("<" + tag + R"([\s\S]+</)" + tag + " *>");
+        const QRegularExpression opening = plain("<" + tag + "[^>]*>");
+        const QRegularExpression closing = plain("</" + tag + R"(\s*>)");
+        for (int round = 0; round < 2000; ++round) {
+            const QString html = any.text(10);
+            const std::string story = tag.toStdString() + " in " + html.toStdString();
+            ASSERT_EQ(Utils::RemoveHtmlTag(html, tag), QString(html).remove(element)) << story;
+            ASSERT_EQ(Utils::FilterHtmlTag(html, tag),
+                      QString(html).remove(opening).remove(closing))
+                << story;
+        }
+    }
+}
+
 } // namespace
 } // namespace orbicard::Brisma

@@ -60,6 +60,18 @@ TEST(Html, MarkupIsRemoved)
     });
 }
 
+TEST(Html, ATagThatIsAPatternTakesPartInTheWholePattern)
+{
+    expectTexts({
+        // The tag's own pattern may give back what it took, so that the content is not empty.
+        {Utils::RemoveHtmlTag("<ab</a>x", R"(a\w*)"), "x"},
+        // An alternation splits the whole pattern: "<a", "b[\s\S]+</a" or "b *>".
+        {Utils::RemoveHtmlTag("b<a", "a|b"), "b"},
+        {Utils::RemoveHtmlTag("<b>x</a>y", "a|b"), "<>y"},
+        {Utils::FilterHtmlTag("bxx<ai", "a|b"), "bxxi"},
+    });
+}
+
 TEST(Escaping, TextsAreEscapedAndFiltered)
 {
     expectTexts({

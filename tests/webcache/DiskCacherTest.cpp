@@ -4,6 +4,7 @@
 #include "webcache/Utils.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace orbicard {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(DiskCacherTest, TheIndexIsWrittenAtFirstThenEveryFiveSecondsAndAtExit)
         "-12",
         {.status = 200, .headers = {{"ETag", R"(W/"a\1")"}, {"Expires", "never"}}, .body = "abc"});
     const QByteArray first = R"({"files":[{"key":"-12","utime":1000,"size":3,"cacheinfo":)"
-                             R"({"expires":-2147483648,"etag":"W/\"a\\1\"","lastmodified":""}}]})";
+                             R"({"expires":-2147483648,"etag":"W/\"a\\1\"","lastmodified":""},)"
+                             R"("crc32":891568578}]})";
     EXPECT_EQ(index(), first);
 
     store("2")->setLocked(true);
@@ -162,6 +164,27 @@ TEST_F(DiskCacherTest, ADeletedOrDamagedFileCostsOneRefetch)
     EXPECT_EQ(fetch<Texture2DRequest>("/p"), (Completion{true, 200, Disk}));
     EXPECT_THAT(queued->calls, ElementsAre(Completion{true, 200, Origin, "whole"}));
     EXPECT_EQ(server.requestCount(), 5);
+}
+
+TEST_F(DiskCacherTest, ABodyOfTheRightSizeButOtherBytesIsFetchedAgain)
+{
+    // What a power cut can leave of a body that was renamed into place before it reached the disk.
+    server.on("/a", {.body = "whole"});
+    fetch("/a");
+    restart();
+    write(keyOf("/a"), QByteArray(5, '\0'));
+    EXPECT_EQ(fetch("/a"), (Completion{true, 200, Origin, "whole"}));
+    restart();
+    EXPECT_EQ(fetch("/a"), (Completion{true, 200, Disk, "whole"}));
+
+    // An index written before bodies were checked still serves them.
+    restart();
+    const QString unchecked = QString(index()).remove(QRegularExpression(R"(,"crc32":\d+)"));
+    ASSERT_FALSE(unchecked.contains("crc32"));
+    write("caches.json", unchecked.toLatin1());
+    restart();
+    EXPECT_EQ(fetch("/a"), (Completion{true, 200, Disk, "whole"}));
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 TEST_F(DiskCacherTest, AFileThatCannotBeReadOrDeletedIsNotRevalidatedForEver)

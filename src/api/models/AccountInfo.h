@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/wire/Fields.h"
+#include "platform/net/HttpHeaders.h"
 
 #include <QString>
 
@@ -28,7 +29,12 @@ struct AccountInfo {
 
     /// Empty when the record has no token.
     [[nodiscard]] QString authToken() const { return token ? token->token : ""; }
-    [[nodiscard]] bool hasToken() const { return !authToken().isEmpty(); }
+    /// Whether the record has a token that requests can carry. A request whose token header holds
+    /// a line break is refused, so adopting such a token would stop every request, a guest's too.
+    [[nodiscard]] bool hasToken() const
+    {
+        return !authToken().isEmpty() && HttpHeaders::isValue(authToken());
+    }
 
     ORBICARD_WIRE_FIELDS(member, token)
 };

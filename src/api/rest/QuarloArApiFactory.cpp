@@ -35,7 +35,7 @@ QuarloArApiFactory::QuarloArApiFactory(QString appKey, QString appSecret, QStrin
 
 qint64 QuarloArApiFactory::ResetNowTs()
 {
-    const qint64 timestamp = ToUnixTime(std::chrono::system_clock::time_point(Clock::sinceEpoch()));
+    const qint64 timestamp = ToUnixTime(Clock::preciseNow());
     NowTs = timestamp;
     return timestamp;
 }

@@ -16,7 +16,9 @@ const auto processStart = std::chrono::steady_clock::now();
 // Not members of ManualClock: a worker thread may read the time while that clock is destroyed.
 std::atomic<bool> isManual = false;
 std::atomic<nanoseconds> manualElapsed;
-std::atomic<milliseconds> manualStartDate;
+// The date at which elapsed time began, kept to the nanosecond so that the date is what `setNow`
+// was told and `preciseNow` keeps the fraction that `advance` adds.
+std::atomic<nanoseconds> manualStartDate;
 
 } // namespace
 
@@ -33,8 +35,16 @@ QDateTime Clock::now()
 milliseconds Clock::sinceEpoch()
 {
     if (isManual)
-        return manualStartDate.load() + duration_cast<milliseconds>(manualElapsed.load());
+        return std::chrono::floor<milliseconds>(manualStartDate.load() + manualElapsed.load());
     return milliseconds(QDateTime::currentMSecsSinceEpoch());
+}
+
+std::chrono::system_clock::time_point Clock::preciseNow()
+{
+    using Point = std::chrono::system_clock::time_point;
+    if (isManual)
+        return Point(duration_cast<Point::duration>(manualStartDate.load() + manualElapsed.load()));
+    return std::chrono::system_clock::now();
 }
 
 ManualClock::ManualClock()
@@ -56,8 +66,7 @@ void ManualClock::advance(Seconds time)
 
 void ManualClock::setNow(const QDateTime& now)
 {
-    manualStartDate =
-        milliseconds(now.toMSecsSinceEpoch()) - duration_cast<milliseconds>(manualElapsed.load());
+    manualStartDate = milliseconds(now.toMSecsSinceEpoch()) - manualElapsed.load();
 }
 
 } // namespace orbicard

@@ -19,6 +19,9 @@ public:
     /// The date and time, in UTC.
     [[nodiscard]] static QDateTime now();
     [[nodiscard]] static std::chrono::milliseconds sinceEpoch();
+    /// The date and time with the fraction of a millisecond that `sinceEpoch` cuts off, for what
+    /// must round it itself.
+    [[nodiscard]] static std::chrono::system_clock::time_point preciseNow();
 };
 
 /// Replaces the system's time for as long as it exists. It starts at the real date and then moves

@@ -44,4 +44,9 @@ QString HttpHeaders::value(const QString& name) const
     return field == m_fields.end() ? QString() : field->second;
 }
 
+bool HttpHeaders::isValue(const QString& text)
+{
+    return !text.contains('\r') && !text.contains('\n') && !text.contains(QChar::Null);
+}
+
 } // namespace orbicard

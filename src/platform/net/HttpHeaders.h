@@ -26,6 +26,10 @@ public:
     /// The null text when there is no such field.
     [[nodiscard]] QString value(const QString& name) const;
 
+    /// Whether a text can be a field's value. A line break would let it add headers, or a whole
+    /// request, of its own, so a request with such a value is refused.
+    [[nodiscard]] static bool isValue(const QString& text);
+
     [[nodiscard]] auto begin() const { return m_fields.begin(); }
     [[nodiscard]] auto end() const { return m_fields.end(); }
 

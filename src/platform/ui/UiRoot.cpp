@@ -1,6 +1,7 @@
 #include "platform/ui/UiRoot.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/media/SoundPlayer.h"
 #include "platform/ui/internal/LogWindow.h"
 #include "platform/ui/internal/Stage.h"
@@ -65,8 +66,17 @@ void UiRoot::setDefaultFont(const QString& family)
 
 void UiRoot::setClickSound(const QString& url)
 {
-    const QString file = m_packages->fileOf(url, UiPackages::Kind::Sound);
-    m_clickSound->setClip(file.isEmpty() ? nullptr : SoundClip::fromFile(file));
+    SoundClipPtr clip;
+    if (const QString file = m_packages->fileOf(url, UiPackages::Kind::Sound); !file.isEmpty()) {
+        // A sound that does not decode costs the buttons their click, not the app its start.
+        try {
+            clip = SoundClip::fromFile(file);
+        } catch (const MediaError& error) {
+            Log::warning(
+                QString("Buttons click silently, as %1 is no sound: %2").arg(url, error.what()));
+        }
+    }
+    m_clickSound->setClip(std::move(clip));
 }
 
 float UiRoot::volume() const

@@ -64,7 +64,8 @@ public:
     /// such as "SimSun", is stood in for by Noto Serif CJK.
     void setDefaultFont(const QString& family);
 
-    /// What a tapped button plays; an address that is no sound leaves them silent.
+    /// What a tapped button plays. An address that is no sound, or a sound that does not decode,
+    /// leaves them silent.
     void setClickSound(const QString& url);
 
     /// Volume of the UI's own sounds, from 0 to 1.

@@ -60,9 +60,11 @@ QString StringCipher::decrypt(const QString& base64, const QString& key) const
 
 QByteArray StringCipher::keyBytes(const QString& key) const
 {
-    const QByteArray bytes =
-        Utils::GetSubString(key, m_keyLength, "").leftJustified(m_keyLength, u' ').toUtf8();
-    if (bytes.size() != m_keyLength)
+    const QString cut = Utils::GetSubString(key, m_keyLength, "");
+    const QByteArray bytes = cut.leftJustified(m_keyLength, u' ').toUtf8();
+    // The cut goes through GBK, which writes "?" for a character that it lacks. Such a key would
+    // silently be another, one that many keys share.
+    if (bytes.size() != m_keyLength || !key.startsWith(cut))
         throw std::invalid_argument("A cipher key must be ASCII");
     return bytes.repeated(EVP_CIPHER_get_key_length(m_algorithm) / m_keyLength);
 }

@@ -107,11 +107,8 @@ TEST_F(WidgetTest, TapsClickUnlessTheButtonIsDisabledOrTheFingerLeft)
     EXPECT_TRUE(screen.child<Button>("Check").isSelected());
 }
 
-TEST_F(WidgetTest, ATapSoundsUnlessTheVolumeIsOff)
+TEST_F(WidgetTest, ATapSoundsUnlessTheVolumeIsOffOrTheSoundIsUnusable)
 {
-    ui.setClickSound("ui://PublicPackage/Header");
-    EXPECT_FALSE(ui.clickPlayer().clip());
-
     ui.setClickSound("ui://PublicPackage/Effect_Tick");
     bool wasSounding = false;
     auto& button = screen.child<Button>("Yes");
@@ -121,6 +118,16 @@ TEST_F(WidgetTest, ATapSoundsUnlessTheVolumeIsOff)
     ui.setVolume(0);
     user.tap(button);
     EXPECT_FALSE(wasSounding);
+
+    // A sound that is missing or does not decode leaves buttons silent, and nothing fails.
+    ui.setVolume(1);
+    for (const char* url : {"ui://PublicPackage/Header", "ui://Trial/Garbled"}) {
+        ui.setClickSound("ui://PublicPackage/Effect_Tick");
+        ui.setClickSound(url);
+        EXPECT_FALSE(ui.clickPlayer().clip()) << url;
+        user.tap(button);
+        EXPECT_FALSE(wasSounding) << url;
+    }
 }
 
 TEST_F(WidgetTest, ALongPressFiresAndRepeatsWhileTheFingerStaysNear)

@@ -1,6 +1,7 @@
 #include "ar/Current.h"
 #include "ar/viewer/TrackerObjectManager.h"
 #include "frame/PlatformUtils.h"
+#include "platform/ui/List.h"
 #include "platform/ui/Loader.h"
 #include "support/SpaceMatchers.h"
 #include "support/app/ScreenFixture.h"
@@ -59,6 +60,24 @@ TEST_F(PreviewTest, TheModelIsDrawnOverItsBackgroundAndUnderTheHelpAndIsStoredFo
     EXPECT_TRUE(shows("LishMap")) << "no veil is left on the album";
 }
 
+TEST_F(PreviewTest, TheDescriptionKeepsItsHeightForAShorterIntroduction)
+{
+    tap("ButtonVR");
+    ASSERT_TRUE(awaitModel());
+    tap("ButtonDetails");
+    ASSERT_TRUE(awaitShown("GroupTextDetail"));
+    const Widget& item = *part<List>("ListTextDetail").itemAt(0);
+    const double height = item.height();
+    EXPECT_EQ(height, item.child("title").height());
+    tap("ButtonHideTextDetail");
+
+    replaceAnswers("/api/ar/search", R"({"info": {"name": "铜鼎", "intro": "一只铜鼎。"}})");
+    tap("ButtonDetails");
+    EXPECT_EQ(item.text(), "一只铜鼎。");
+    EXPECT_LT(item.child("title").height(), height);
+    EXPECT_EQ(item.height(), height);
+}
+
 TEST_F(PreviewTest, WhatArrivesAfterThePreviewWasClosedIsDropped)
 {
     for (const std::string held : {"/api/ar/search", "ding.glb"}) {
@@ -86,7 +105,8 @@ TEST_F(PreviewTest, ALoginThatLeadsToTheScannerLeavesNoModelToBlockIt)
 
 TEST_F(PreviewTest, WithoutAUsableCardNothingIsWrittenAndTheControlsDoNothing)
 {
-    for (const std::string card : {"null", R"({"resource": {"name": "../evil", "key": "x"}})"}) {
+    for (const std::string card :
+         {"null", R"({"info": {"resource": {"name": "../evil", "key": "x"}}})"}) {
         replaceAnswers("/api/ar/search", card);
         const int searches = requestsTo("/api/ar/search");
         tap("ButtonVR");

@@ -135,6 +135,55 @@ TEST_F(ScanScreenTest, AModelIsNarratedInBothLanguagesAnimatedDescribedAndReset)
                               "event 扫描_介绍 介绍", "event 扫描_重置 重置"}));
 }
 
+TEST_F(ScanScreenTest, ThePlayAndPauseButtonsFollowTheNarrationOnlyWhileContentExists)
+{
+    openScanner();
+    scan("koi");
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible());
+    viewer().VoicePause();
+    step();
+    EXPECT_TRUE(part("ButtonAudiosPlay").isVisible() && !part("ButtonAudiosPause").isVisible());
+    viewer().VoicePlay();
+    step();
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible() && !part("ButtonAudiosPlay").isVisible());
+
+    camera->hideCard();
+    tap("ButtonRemake");
+    ASSERT_FALSE(Current::TrackerObject);
+    EXPECT_TRUE(part("ButtonAudiosPause").isVisible()) << "the frames without content left it";
+    EXPECT_FALSE(part("ButtonAudiosPlay").isVisible());
+}
+
+TEST_F(ScanScreenTest, TheDescriptionGrowsToALongerIntroductionAndKeepsItsHeightForAShorter)
+{
+    openScanner();
+    scan("koi");
+    const QString line = "锦鲤在荷塘里游弋，鳞片映着天光。";
+    struct Case {
+        QString intro;
+        bool grows;
+    };
+    double height = 0;
+    for (const auto& [intro, grows] :
+         {Case{line.repeated(4), true}, {"一尾锦鲤。", false}, {line.repeated(12), true}}) {
+        SCOPED_TRACE(intro.size());
+        replaceAnswers("/api/ar/search",
+                       R"({"info": {"name": "锦鲤", "intro": ")" + intro.toStdString() + R"("}})");
+        tap("ButtonDetails");
+        ASSERT_TRUE(awaitShown("GroupTextDetail"));
+        ASSERT_TRUE(part<List>("ListTextDetail").itemAt(0));
+        const Widget& item = *part<List>("ListTextDetail").itemAt(0);
+        const double title = item.child("title").height();
+        EXPECT_EQ(item.text(), intro);
+        EXPECT_EQ(item.height(), grows ? title : height);
+        EXPECT_GE(item.height(), title) << "the text would be cut off";
+        height = item.height();
+        if (!grows)
+            user.screenshotAllSizes("scan-description-shorter");
+        tap("ButtonHideTextDetail");
+    }
+}
+
 TEST_F(ScanScreenTest, FingersTurnScaleAndMoveAModelAndADoubleTapPutsItBack)
 {
     openScanner();

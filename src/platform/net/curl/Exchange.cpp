@@ -1,5 +1,7 @@
 #include "platform/net/curl/Exchange.h"
 
+#include "platform/net/HttpHeaders.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -17,12 +19,6 @@ bool isToken(const QString& text)
 {
     static const QRegularExpression token(R"(\A[\w!#$%&'*+.^`|~\-]+\z)");
     return token.match(text).hasMatch();
-}
-
-/// A line break in a value would let it add headers, or a whole request, of its own.
-bool isFieldValue(const QString& text)
-{
-    return !text.contains('\r') && !text.contains('\n') && !text.contains(QChar::Null);
 }
 
 bool isRedirect(int status)
@@ -97,7 +93,7 @@ bool Exchange::applyHeaders()
     };
     // To libcurl, "Name;" is a header with no value and "Name:" removes one of its own.
     for (const auto& [name, value] : m_job.request.headers) {
-        if (!isToken(name) || !isFieldValue(value))
+        if (!isToken(name) || !HttpHeaders::isValue(value))
             return fail(HttpFailure::InvalidRequest, "Malformed header " + name);
         append(value.isEmpty() ? name + ';' : name + ": " + value);
     }

@@ -99,7 +99,7 @@ void AlbumFill::RenderDetailListItem(int index, Button& item)
 
 void AlbumFill::RederListItemTextDetail(int, Button& item)
 {
-    renderTextDetail(item, m_details.child("Details").text());
+    renderTextDetail(item, m_details.child("Details").text(), TextDetailHeight::Fits);
 }
 
 void AlbumFill::ClickItemLisMap(Button& item)

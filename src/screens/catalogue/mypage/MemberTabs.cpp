@@ -61,8 +61,9 @@ MemberTabs::MemberTabs(const DetailsOpener& opener) : m_opener(opener), m_page(o
 
     Widget& fullText = m_page.child("GroupTextDetail");
     auto& textList = m_page.child<List>("ListTextDetail");
-    textList.setRenderer(
-        [this](int, Button& item) { renderTextDetail(item, m_page.child("Detais").text()); });
+    textList.setRenderer([this](int, Button& item) {
+        renderTextDetail(item, m_page.child("Detais").text(), TextDetailHeight::Fits);
+    });
     m_page.child<Button>("ButtonMore").onClick().add([&fullText, &textList] {
         textList.setCount(1);
         textList.scrollToTop();

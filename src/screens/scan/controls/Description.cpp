@@ -2,16 +2,16 @@
 
 #include "api/ArApiProvider.h"
 #include "frame/HalvoDebug.h"
-#include "frame/TextDetail.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Window.h"
 
 namespace orbicard {
 
-Description::Description(const Window& screen)
+Description::Description(const Window& screen, TextDetailHeight height)
     : groupTextDetail(screen.child("GroupTextDetail")),
       textDetailList(screen.child<List>("ListTextDetail")),
-      textName(screen.child("DetailName"))
+      textName(screen.child("DetailName")),
+      m_height(height)
 {
     textDetailList.setRenderer({this, &Description::RederListItemTextDetail});
     screen.child<Button>("ButtonHideTextDetail").onClick().add({this, &Description::close});
@@ -56,7 +56,7 @@ void Description::clear()
 
 void Description::RederListItemTextDetail(int, Button& item)
 {
-    renderTextDetail(item, textDetai);
+    renderTextDetail(item, textDetai, m_height);
 }
 
 } // namespace orbicard

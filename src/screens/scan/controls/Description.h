@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/models/ArCard.h"
+#include "frame/TextDetail.h"
 #include "platform/core/Event.h"
 #include "platform/core/Outcome.h"
 
@@ -14,7 +15,8 @@ class Window;
 /// The overlay with a card's name and introduction.
 class Description : public Tracked {
 public:
-    explicit Description(const Window& screen);
+    /// `height` is how the text's item follows the text.
+    Description(const Window& screen, TextDetailHeight height);
 
     void show(const QString& name, const QString& text);
 
@@ -38,6 +40,7 @@ private:
     Widget& groupTextDetail;
     List& textDetailList;
     Widget& textName;
+    TextDetailHeight m_height;
     QString textDetai;
     /// Owns the handler of the awaited answer.
     std::optional<Tracked> m_lookup;

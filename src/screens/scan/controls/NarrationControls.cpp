@@ -20,6 +20,8 @@ NarrationControls::NarrationControls(const Window& screen, QString eventId)
 
 void NarrationControls::refresh()
 {
+    if (!Current::TrackerObject)
+        return;
     const auto plays = [](const SoundSource* voice) { return voice && voice->isPlaying(); };
     const auto* viewer = Current::contentComponent<TrackerObjectManager>();
     showPlaying(viewer &&

@@ -16,7 +16,8 @@ public:
     /// `eventId` is what analytics hears of a tap.
     NarrationControls(const Window& screen, QString eventId);
 
-    /// Shows the button that fits what is heard now.
+    /// Shows the button that fits the content's narration now. Without content the buttons stay
+    /// as they were.
     void refresh();
 
     /// A tap has started the narration, or paused it.

@@ -35,7 +35,7 @@ void ShwoModelPanel::setUpContentControls()
     m_narration.emplace(*this, "VR_讲解音频");
     m_language.emplace(*this);
     m_motion.emplace(*this, &TrackerObjectManager::recordedRotation);
-    m_description.emplace(*this);
+    m_description.emplace(*this, TextDetailHeight::Grows);
     m_description->onOpenChanged.add({this, &ShwoModelPanel::setModelCovered});
     child<Button>("ButtonPopUp").onClick().add([this] {
         ctrPopUpBack->setPage(ctrPopUpBack->page() == "TakeBack" ? "PopUp" : "TakeBack");

@@ -50,7 +50,7 @@ void ScanitPanel::setUpContentControls()
     m_narration.emplace(*this, "扫描_讲解音频");
     m_language.emplace(*this);
     m_motion.emplace(*this, &poseAtRotationSwitch);
-    m_description.emplace(*this);
+    m_description.emplace(*this, TextDetailHeight::Grows);
     child<Button>("ButtonPopUp").onClick().add({this, &ScanitPanel::foldOrUnfold});
     child<Button>("ButtonRemake").onClick().add({this, &ScanitPanel::resetContent});
     child<Button>("ButtonDetails").onClick().add([this] {

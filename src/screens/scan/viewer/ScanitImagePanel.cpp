@@ -25,7 +25,7 @@ void ScanitImagePanel::OnInitPanel()
     ctrPopUpBack = &child<Controller>("ImagePopUp");
     m_gestures.emplace(*gButtonImage);
     m_narration.emplace(*this, "扫描_讲解音频");
-    m_description.emplace(*this);
+    m_description.emplace(*this, TextDetailHeight::Fits);
     gButtonImage->setIcon(PlatformUtils::ModelUrl);
     imageName->setText(PlatformUtils::ModelTipsName);
 
