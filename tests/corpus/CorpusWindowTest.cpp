@@ -191,8 +191,7 @@ protected:
     [[nodiscard]] bool openPreview()
     {
         tap("ButtonVR");
-        return runUntil(
-            [this] { return Current::TrackerObject != nullptr || !refusal().isEmpty(); });
+        return runUntil([] { return Current::TrackerObject != nullptr || !refusal().isEmpty(); });
     }
 
     /// The app's lines on the terminal that name the file, and not those of the demo service that

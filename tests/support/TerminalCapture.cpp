@@ -12,9 +12,12 @@ constexpr char mark = '\x1E';
 
 void writeAll(int to, const char* bytes, std::size_t size)
 {
-    for (ssize_t sent = 0; size > 0; bytes += sent, size -= std::size_t(sent)) {
-        if ((sent = write(to, bytes, size)) <= 0)
+    while (size > 0) {
+        const ssize_t sent = write(to, bytes, size);
+        if (sent <= 0)
             return;
+        bytes += sent;
+        size -= std::size_t(sent);
     }
 }
 
@@ -46,7 +49,10 @@ void TerminalCapture::forward()
 {
     constexpr std::size_t pieceBytes = 4096;
     char piece[pieceBytes];
-    for (ssize_t got; (got = read(m_readEnd, piece, pieceBytes)) > 0;) {
+    while (true) {
+        const ssize_t got = read(m_readEnd, piece, pieceBytes);
+        if (got <= 0)
+            return;
         QByteArray bytes(piece, got);
         const int marks = int(bytes.count(mark));
         bytes.replace(mark, "");
