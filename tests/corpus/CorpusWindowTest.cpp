@@ -31,6 +31,8 @@ constexpr Hue grass{"the grass green", 90};
 constexpr Hue tick{"the tick's green", 120};
 constexpr Hue cross{"the cross's red", 0};
 constexpr Hue notSupported{"the yellow of \"not supported\"", 60};
+constexpr Hue leaf{"the leaf green", 120};
+constexpr Hue paint{"the red paint", 0};
 
 enum class Folder { Corpus, Package };
 
@@ -77,10 +79,10 @@ const std::vector<Case> corpus = {
     {Folder::Package, "issue_3269/texcoord_crash.gltf", "", Outcome::Drawn},
     {Folder::Package, "simple_skin/simple_skin.gltf", "", Outcome::Drawn, "", {}, {}, true},
     // Packed into one file as they are.
-    {Folder::Corpus, "boxTexcoords.glb", "packed", Outcome::Drawn},
-    {Folder::Corpus, "BoxTextured-specGloss.glb", "packed", Outcome::Drawn},
+    {Folder::Corpus, "boxTexcoords.glb", "packed", Outcome::Drawn, "", {leaf}},
+    {Folder::Corpus, "BoxTextured-specGloss.glb", "packed", Outcome::Drawn, "", {sky, grass}},
     {Folder::Corpus, "BoxTextured-techniqueWebGL.glb", "packed", Outcome::Refused, "KHR_technique_webgl"},
-    {Folder::Corpus, "ClearCoatTest.glb", "packed", Outcome::Drawn},
+    {Folder::Corpus, "ClearCoatTest.glb", "packed", Outcome::Drawn, "", {paint}},
     {Folder::Corpus, "IncorrectVertexArrays.glb", "packed", Outcome::DrawnPartly, "its lines are not drawn"},
     {Folder::Corpus, "IndexOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
     {Folder::Corpus, "AllIndicesOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
