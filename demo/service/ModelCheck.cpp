@@ -4,7 +4,6 @@
 #include "demo/service/ContentFolder.h"
 #include "platform/scene/bundle/Bundle.h"
 
-#include <QFile>
 #include <QtDebug>
 
 namespace orbicard::demo {
@@ -14,11 +13,8 @@ namespace {
 QStringList faultsOf(const QString& num, const QString& name, const QString& path)
 {
     const QString model = QString("Card %1's model %2").arg(num, name);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {model + " cannot be read"};
     try {
-        const Bundle bundle = Bundle::parse(file.readAll());
+        const Bundle bundle = Bundle::read(path);
         QStringList faults;
         for (const Bundle::LostPicture& lost : bundle.lostPictures()) {
             faults << QString("%1 would be drawn without its picture %2: %3")
@@ -30,6 +26,8 @@ QStringList faultsOf(const QString& num, const QString& name, const QString& pat
     } catch (const BundleError& error) {
         return {
             QString("%1 would be refused: %2").arg(model, QString::fromStdString(error.reason()))};
+    } catch (const std::exception& error) {
+        return {QString("%1 would be refused: %2").arg(model, error.what())};
     }
 }
 

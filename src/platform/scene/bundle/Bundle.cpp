@@ -59,7 +59,7 @@ QFuture<Bundle> Bundle::load(const QString& path)
     Workers::start([promise, path] {
         const QString name = QFileInfo(path).fileName();
         try {
-            const Bundle bundle = parse(readFile(path));
+            const Bundle bundle = read(path);
             for (const LostPicture& lost : bundle.lostPictures()) {
                 tell(QString("%1 is drawn without its picture %2: %3")
                          .arg(name)
@@ -74,6 +74,11 @@ QFuture<Bundle> Bundle::load(const QString& path)
         promise->finish();
     });
     return future;
+}
+
+Bundle Bundle::read(const QString& path)
+{
+    return parse(readFile(path));
 }
 
 Bundle Bundle::parse(const QByteArray& bytes)

@@ -35,6 +35,9 @@ public:
     /// and each picture lost are told on the terminal in a line that names the file.
     [[nodiscard]] static QFuture<Bundle> load(const QString& path);
 
+    /// Reads the file as `load` does, but on the calling thread, which may be any, and silently.
+    [[nodiscard]] static Bundle read(const QString& path);
+
     /// Reads on the calling thread, which may be any.
     [[nodiscard]] static Bundle parse(const QByteArray& bytes);
 

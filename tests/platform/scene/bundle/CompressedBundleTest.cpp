@@ -168,6 +168,21 @@ TEST_F(CompressedBundleTest, ATexturesWebpFormIsTakenBeforeItsPlainPicture)
                              .mainTexture.image;
     EXPECT_LT(qAbs(shown.pixelColor(0, 0).blue() - 255), 30);
     EXPECT_LT(shown.pixelColor(0, 0).red(), 30);
+
+    // A WebP form that cannot be decoded leaves the plain picture, and that is no loss.
+    GlbBuilder broken = flagBundle();
+    const int damaged =
+        broken.add("images", QString(R"({"bufferView": %1})").arg(broken.addView(webp.first(20))));
+    broken.set("textures/0/extensions",
+               QString(R"({"EXT_texture_webp": {"source": %1}})").arg(damaged));
+    const Bundle bundle = Bundle::parse(broken.bytes());
+    EXPECT_TRUE(bundle.lostPictures().empty());
+    EXPECT_EQ(bundle.instantiate(&card)
+                  .find(u"Model/Flag")
+                  ->component<MeshView>()
+                  ->material()
+                  .mainTexture.image.pixelColor(0, 0),
+              Qt::red);
 }
 
 TEST_F(CompressedBundleTest, OnlyExtensionsThatAreReadOrNotNeededMayBeRequired)
@@ -175,7 +190,7 @@ TEST_F(CompressedBundleTest, OnlyExtensionsThatAreReadOrNotNeededMayBeRequired)
     for (const char* extension :
          {"EXT_meshopt_compression", "KHR_draco_mesh_compression", "EXT_texture_webp",
           "KHR_texture_transform", "KHR_lights_punctual", "KHR_materials_emissive_strength",
-          "KHR_mesh_quantization", "KHR_materials_unlit"}) {
+          "KHR_mesh_quantization", "KHR_materials_unlit", "KHR_texture_basisu"}) {
         const QString list = QString(R"(["%1"])").arg(extension);
         EXPECT_NO_THROW((void)Bundle::parse(flagBundle().set("extensionsRequired", list).bytes()))
             << extension;

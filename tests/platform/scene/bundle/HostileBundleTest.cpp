@@ -31,7 +31,7 @@ TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
         const char* complaint;
     } faults[] = {
         {"asset/version", R"("1.0")", "not glTF 2"},
-        {"extensionsRequired", R"(["KHR_texture_basisu"])", "needs the extension"},
+        {"extensionsRequired", R"(["KHR_texture_foo"])", "needs the extension"},
         {"buffers/0/uri", R"("/etc/passwd")", "another file or address"},
         {"images/0/uri", R"("http://127.0.0.1/a.png")", "another file or address"},
         {"extras/sounds/0/uri", R"("../other.mp3")", "another file or address"},
@@ -109,6 +109,13 @@ TEST(HostileBundleTest, ACompressedStreamThatLiesOrIsCutIsRefused)
                     HasSubstr(complaint))
             << copy << ": " << path.toStdString() << " = " << value;
     }
+
+    // Triangles from the stream over positions that are not in it, and fewer than its points.
+    GlbBuilder stray = GlbBuilder::read(lantern("draco"));
+    const int fewPositions = stray.addFloats("VEC3", {0, 0, 0, 1, 0, 0, 0, 1, 0});
+    stray.set(QString(draco) + "attributes", "{}")
+        .set("meshes/0/primitives/0/attributes", QString(R"({"POSITION": %1})").arg(fewPositions));
+    EXPECT_THAT(complaintAbout(stray.bytes()), HasSubstr("differs from its accessors"));
 
     const struct {
         const char* copy;

@@ -16,8 +16,9 @@ namespace {
 constexpr qsizetype headerSize = 12;
 constexpr qsizetype chunkHeaderSize = 8;
 
-/// Those that a file may require: each is read, or the model is drawn well without it.
-constexpr std::array<QLatin1StringView, 8> readExtensions = {
+/// Those that a file may require: each is read, or the model is drawn well without it. A KTX2
+/// picture is not read, but costs only itself and says so, which beats showing nothing.
+constexpr std::array<QLatin1StringView, 9> readExtensions = {
     QLatin1StringView("EXT_meshopt_compression"),
     QLatin1StringView("KHR_draco_mesh_compression"),
     QLatin1StringView("EXT_texture_webp"),
@@ -25,7 +26,8 @@ constexpr std::array<QLatin1StringView, 8> readExtensions = {
     QLatin1StringView("KHR_lights_punctual"),
     QLatin1StringView("KHR_materials_emissive_strength"),
     QLatin1StringView("KHR_mesh_quantization"),
-    QLatin1StringView("KHR_materials_unlit")};
+    QLatin1StringView("KHR_materials_unlit"),
+    QLatin1StringView("KHR_texture_basisu")};
 
 qsizetype wordAt(QByteArrayView bytes, qsizetype offset)
 {

@@ -14,11 +14,15 @@ Texture::Wrap readWrap(const QJsonValue& mode)
     return mode == mirroredRepeat ? Texture::Wrap::Mirror : Texture::Wrap::Repeat;
 }
 
-/// The picture of a texture: its WebP form where it has one; the KTX2 form is not read.
-std::optional<int> pictureOf(const File& file, const QJsonObject& texture)
+/// The picture of a texture: its WebP form where it has one that could be decoded, and otherwise
+/// its plain one. The KTX2 form is not read.
+std::optional<int> pictureOf(const File& file, const std::vector<QImage>& images,
+                             const QJsonObject& texture)
 {
-    const QJsonValue webp = texture["extensions"]["EXT_texture_webp"]["source"];
-    return file.optionalIndex("images", webp.isUndefined() ? texture["source"] : webp);
+    const auto plain = file.optionalIndex("images", texture["source"]);
+    const auto webp =
+        file.optionalIndex("images", texture["extensions"]["EXT_texture_webp"]["source"]);
+    return webp && (!images[*webp].isNull() || !plain) ? webp : plain;
 }
 
 /// Scales the coordinates, turns them and then moves them, as a texture's transform says.
@@ -41,7 +45,7 @@ Texture readTexture(const File& file, const std::vector<QImage>& images, const Q
     if (use.isUndefined())
         return {};
     const QJsonObject texture = file.entry("textures", use["index"]);
-    const auto source = pictureOf(file, texture);
+    const auto source = pictureOf(file, images, texture);
     const QJsonObject transform = record(use["extensions"]["KHR_texture_transform"]);
     const int set =
         wholeNumber(transform.contains("texCoord") ? transform["texCoord"] : use["texCoord"], 0);

@@ -57,14 +57,19 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
                                                          : QImage::Format_RGBX8888);
 }
 
-/// Images that are only a texture's other form, such as KTX2 beside a PNG.
+/// Images that are only a texture's other form, such as KTX2 or WebP beside a PNG, whose loss
+/// costs nothing while the plain one can be read.
 std::set<int> alternatives(const File& file)
 {
     std::set<int> images;
     for (const QJsonObject& texture : file.all("textures")) {
-        const QJsonValue basis = texture["extensions"]["KHR_texture_basisu"]["source"];
-        if (texture.contains("source") && !basis.isUndefined())
-            images.insert(file.index("images", basis));
+        if (!texture.contains("source"))
+            continue;
+        for (const char* form : {"KHR_texture_basisu", "EXT_texture_webp"}) {
+            const QJsonValue other = texture["extensions"][QLatin1String(form)]["source"];
+            if (!other.isUndefined())
+                images.insert(file.index("images", other));
+        }
     }
     return images;
 }

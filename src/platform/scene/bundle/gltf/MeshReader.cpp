@@ -127,12 +127,17 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         if (primitive["extensions"]["KHR_draco_mesh_compression"].isObject())
             compressed.emplace(file, record(primitive));
         Mesh::Part part{.vertices = readVertices(file, attributes, compressed)};
-        // Draco holds triangles, whatever the mode says.
-        part.indices =
-            compressed
-                ? compressed->corners()
-                : toTriangles(file, readCorners(file, primitive["indices"], part.vertices.size()),
-                              mode);
+        if (compressed) {
+            // Draco holds triangles, whatever the mode says. Their corners are in range of the
+            // stream's points, which are the vertices only where the stream holds the positions.
+            part.indices = compressed->corners();
+            for (const std::uint32_t corner : part.indices)
+                require(corner < part.vertices.size(),
+                        "a compressed mesh differs from its accessors");
+        } else {
+            part.indices = toTriangles(
+                file, readCorners(file, primitive["indices"], part.vertices.size()), mode);
+        }
         if (part.indices.empty())
             continue;
         part.targets = readMorphTargets(file, primitive["targets"], part.vertices.size());
