@@ -42,7 +42,8 @@ struct Case {
     /// What made the file from its source, if not the package's makers.
     const char* madeBy;
     Outcome outcome;
-    /// For a refusal, what its line must say besides the file's name; else what is lost, if any.
+    /// What the one line that names the file must say besides its name, for a refusal or a lost
+    /// picture.
     const char* note = "";
     /// Colours that must each cover part of the model, and colours that must not.
     std::vector<Hue> shows = {};
@@ -83,7 +84,8 @@ const std::vector<Case> corpus = {
     {Folder::Corpus, "BoxTextured-specGloss.glb", "packed", Outcome::Drawn, "", {sky, grass}},
     {Folder::Corpus, "BoxTextured-techniqueWebGL.glb", "packed", Outcome::Refused, "KHR_technique_webgl"},
     {Folder::Corpus, "ClearCoatTest.glb", "packed", Outcome::Drawn, "", {paint}},
-    {Folder::Corpus, "IncorrectVertexArrays.glb", "packed", Outcome::DrawnPartly, "its lines are not drawn"},
+    // Its lines are not drawn.
+    {Folder::Corpus, "IncorrectVertexArrays.glb", "packed", Outcome::DrawnPartly},
     {Folder::Corpus, "IndexOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
     {Folder::Corpus, "AllIndicesOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
     {Folder::Corpus, "Cameras.glb", "packed", Outcome::Drawn},
@@ -119,6 +121,10 @@ const std::vector<Case> corpus = {
     {Folder::Corpus, "2CylinderEngine.gt-meshopt.glb", "gltf-transform meshopt", Outcome::Drawn},
     {Folder::Corpus, "AnimatedMorphCube.gt-meshopt.glb", "gltf-transform meshopt", Outcome::Drawn, "", {}, {}, true},
     {Folder::Corpus, "simple_skin.gt-quantize.glb", "gltf-transform quantize", Outcome::Drawn, "", {}, {}, true},
+    // With KTX2 pictures.
+    {Folder::Corpus, "BoxTextured.basisu-beside-png.glb", "basisu, beside the PNG", Outcome::Drawn, "", {sky, grass}},
+    {Folder::Corpus, "BoxTextured.basisu.glb", "basisu, for the PNG", Outcome::DrawnPartly, "is drawn without its picture 0: it is KTX2"},
+    {Folder::Corpus, "TextureTransformTest.basisu-arrow.glb", "basisu, for one PNG of five", Outcome::DrawnPartly, "is drawn without its picture 1: it is KTX2", {tick}},
 };
 // clang-format on
 
@@ -248,7 +254,10 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
     }
 
     ASSERT_TRUE(Current::TrackerObject) << "refused: " << refusal().toStdString();
-    if (row.outcome == Outcome::Drawn) {
+    if (*row.note) {
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].contains(row.note)) << lines[0].toStdString();
+    } else {
         EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
     }
     const Footprint model = modelOnScreen();
