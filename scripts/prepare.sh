@@ -5,14 +5,18 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 say() { printf '==> %s\n' "$*"; }
 fail() { printf '%s\n' "$*" >&2; exit 1; }
 
-# Installs whatever packages.txt lists and this machine lacks.
+# Installs what packages.txt lists when this machine lacks any of it. A missing package can need
+# newer versions of installed ones (a driver and its libraries come from one point release), and apt
+# then gives up on "held broken packages" unless those are named too; so the whole list goes to apt,
+# which upgrades what it must. A machine that has everything is left alone without asking apt.
 install_packages() {
     command -v dpkg-query >/dev/null ||
         fail "This script needs Debian 12. Elsewhere, install what packages.txt lists and use CMake."
 
-    local installed package missing=()
+    local installed package wanted=() missing=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n')
-    for package in $(<"$root/packages.txt"); do
+    wanted=($(<"$root/packages.txt"))
+    for package in "${wanted[@]}"; do
         grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
@@ -24,7 +28,7 @@ install_packages() {
         apt=(sudo "${apt[@]}")
     fi
     say "Installing ${missing[*]}"
-    { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; } >/dev/null ||
+    { "${apt[@]}" update && "${apt[@]}" install -y --no-install-recommends "${wanted[@]}"; } >/dev/null ||
         fail "These packages could not be installed: ${missing[*]}"
 }
 
