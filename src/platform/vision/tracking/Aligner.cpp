@@ -87,7 +87,11 @@ std::optional<Homography> Aligner::alignRoughly(const Pyramid& frame, const Gues
         if (!laid)
             return std::nullopt;
         const auto correction = searchPatches(*laid, blur);
-        if (!correction || correction->likeness < hopelessLikeness)
+        // A card that was just seen is worth a full look however faint the frame, as in deep
+        // shadow; the patches' agreement still decides. One that only features hint at is not.
+        const bool isHopeless =
+            !guess.previous && correction && correction->likeness < hopelessLikeness;
+        if (!correction || isHopeless)
             return std::nullopt;
         const Homography before = std::exchange(homography, correction->motion * homography);
         if (distance(before, homography) < settledPixels * laid->step())
