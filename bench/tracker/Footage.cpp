@@ -3,6 +3,7 @@
 #include "platform/vision/tracking/Pyramid.h"
 #include "support/vision/CardArt.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -125,9 +126,14 @@ void Footage::develop(Frame& frame, const Moment& moment, int index) const
     cv::Mat light;
     pixels.convertTo(light, CV_32F, moment.exposure);
     if (moment.glare > 0) {
+        // A lamp mirrored in a glossy print slides across it, and is a third of its width at half
+        // its strength.
         const QPointF diagonal = frame.corners[2] - frame.corners[0];
         const QPointF centre = frame.corners[0] + diagonal * (double(index) / length);
-        const double radius = 0.2 * std::hypot(diagonal.x(), diagonal.y());
+        const double width = (QLineF(frame.corners[0], frame.corners[1]).length() +
+                              QLineF(frame.corners[3], frame.corners[2]).length()) /
+                             2;
+        const double radius = width / 3 / (2 * std::sqrt(std::log(2.0)));
         const auto bell = [&](int size, double middle) {
             cv::Mat1f values(size, 1);
             for (int i = 0; i < size; ++i)

@@ -19,8 +19,9 @@ struct Moment {
     double tilt = 20;
     double tiltAxis = 30;
     double spin = 0;
+    /// A share of the right exposure. The sensor clips at black and white.
     double exposure = 1;
-    /// Grey levels added at the middle of a moving highlight.
+    /// Grey levels added at the middle of a highlight that slides across the card.
     double glare = 0;
     /// The share of the card that something hides.
     double covered = 0;

@@ -17,6 +17,16 @@ double swell(double time)
     return std::sin(std::numbers::pi * time);
 }
 
+/// Exposures as shares of the right one.
+constexpr double darkest = 0.25;
+constexpr double brightest = 1.6;
+
+/// Evenly in stops from `low` at -1 to `high` at 1.
+double swing(double low, double high, double where)
+{
+    return std::sqrt(low * high) * std::pow(high / low, where / 2);
+}
+
 Moment handHeld(double time)
 {
     return {.offset = {0.1 * wave(time, 0.8), 0.05 * wave(time, 1.3)},
@@ -72,9 +82,14 @@ const std::vector<Scenario>& scenarios()
              shake(moment, time);
              moment.size = 0.25;
          })},
-        {"exposure and glare", handHeldWith([](Moment& moment, double time) {
-             moment.exposure = 0.8 * std::exp(0.9 * wave(time, 3));
-             moment.glare = 190 * swell(time);
+        {"changing light", handHeldWith([](Moment& moment, double time) {
+             moment.exposure = swing(darkest, brightest, wave(time, 3));
+             moment.glare = 250;
+         })},
+        {"found as the light comes up", handHeldWith([](Moment& moment, double time) {
+             // Automatic exposure catches up with a card that is brought in from the dark side.
+             moment.offset.rx() += 1.4 * std::pow(std::max(0.0, 1 - 3 * time), 2);
+             moment.exposure = swing(darkest, brightest, 2 * std::min(1.0, 1.6 * time) - 1);
          })},
         {"40 % covered", handHeldWith([](Moment& moment, double time) {
              moment.covered = 0.4 * std::min(1.0, 4 * time);

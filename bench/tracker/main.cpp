@@ -13,8 +13,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <opencv2/imgproc.hpp>
+
 #include <cstdio>
 #include <map>
+#include <thread>
 
 namespace orbicard::bench {
 namespace {
@@ -22,6 +25,8 @@ namespace {
 constexpr int largeCollection = 500;
 /// Per-frame ORB keeps no state, so a sample of the frames measures it as well as all would.
 constexpr int orbSampling = 10;
+/// Rendering takes longer than all that is measured, and each frame can be drawn on its own.
+constexpr int renderingThreads = 4;
 
 struct Options {
     QSize frameSize;
@@ -37,7 +42,69 @@ struct Card {
 struct Row {
     Tally tracker;
     Tally orb;
+    /// The tracker's share of good frames for the card that fared worst.
+    double worstCardPercent = 100;
 };
+
+/// Matches a picture's pixels, of three bytes each.
+cv::Mat colourPixels(QImage& picture)
+{
+    return {picture.height(), picture.width(), CV_8UC3, picture.bits(),
+            std::size_t(picture.bytesPerLine())};
+}
+
+/// Each colour channel through a power curve, and then squeezed up towards white by `lift` levels.
+QImage toned(const QImage& picture, double power, double lift = 0)
+{
+    cv::Mat1b tones(1, 256);
+    for (int i = 0; i < tones.cols; ++i)
+        tones(i) = cv::saturate_cast<uchar>(lift + (255 - lift) * std::pow(i / 255.0, power));
+    QImage result = picture.convertToFormat(QImage::Format_RGB888);
+    cv::LUT(colourPixels(result), tones, colourPixels(result));
+    return result;
+}
+
+/// A portrait in a dim room: a plain dark ground, and the small, faint detail of a face gathered in
+/// the middle, where a lamp's reflection hides much of it.
+QImage darkCard(int seed, QSize size)
+{
+    constexpr double shadows = 3;
+    /// Of the card's width.
+    constexpr double faceWidth = 0.4;
+    constexpr double groundSoftness = 0.05;
+    constexpr double faceSoftness = 0.03;
+
+    QImage detailed = toned(cardArt(seed, size), shadows);
+    cv::Mat face, ground, mask(size.height(), size.width(), CV_32FC3, cv::Scalar::all(0));
+    colourPixels(detailed).convertTo(face, CV_32F);
+    cv::GaussianBlur(face, ground, {}, groundSoftness * size.width());
+    const double halfWidth = faceWidth * size.width() / 2;
+    cv::ellipse(mask, cv::Point(size.width() / 2, size.height() * 2 / 5),
+                cv::Size(cvRound(halfWidth), cvRound(1.3 * halfWidth)), 0, 0, 360,
+                cv::Scalar::all(1), cv::FILLED);
+    cv::GaussianBlur(mask, mask, {}, faceSoftness * size.width());
+    QImage portrait(size, QImage::Format_RGB888);
+    cv::Mat(face.mul(mask) + ground.mul(cv::Scalar::all(1) - mask))
+        .convertTo(colourPixels(portrait), CV_8U);
+    return portrait;
+}
+
+/// Four scenes in one, pale and brightly lit: many small things and nothing dark, like a still
+/// life.
+QImage brightCard(int seed, QSize size)
+{
+    constexpr double light = 0.6;
+    constexpr double lift = 80;
+    QImage busy(size, QImage::Format_RGB888);
+    QPainter painter(&busy);
+    const QSize tile = (size + QSize(1, 1)) / 2;
+    for (int i = 0; i < 4; ++i) {
+        painter.drawImage(i % 2 * (size.width() / 2), i / 2 * (size.height() / 2),
+                          cardArt(seed + i, tile));
+    }
+    painter.end();
+    return toned(busy, light, lift);
+}
 
 std::vector<Card> loadCards(const QString& folder, int count)
 {
@@ -50,8 +117,14 @@ std::vector<Card> loadCards(const QString& folder, int count)
             std::printf("skipping %s: %s\n", qPrintable(uid), qPrintable(error));
     };
     if (folder.isEmpty()) {
+        const auto sizeOf = [](int i) { return i % 2 ? QSize(1000, 700) : QSize(750, 1000); };
         for (int i = 0; i < count; ++i)
-            add(QString::number(i), cardArt(i, i % 2 ? QSize(1000, 700) : QSize(750, 1000)));
+            add(QString::number(i), cardArt(i, sizeOf(i)));
+        // Pictures whose light lies at one end are the first to suffer when the light changes.
+        for (int i = 0; i < 2; ++i) {
+            add(QString("dark %1").arg(i), darkCard(count + i, sizeOf(i)));
+            add(QString("bright %1").arg(i), brightCard(600'000 + 4 * i, sizeOf(i + 1)));
+        }
     } else {
         for (const QString& path : picturesIn(folder))
             add(QFileInfo(path).completeBaseName(), readPicture(path));
@@ -102,6 +175,22 @@ char mark(const Frame& frame, const Answer& answer)
                                              : 'X';
 }
 
+/// The whole clip, drawn before anything is timed.
+std::vector<Frame> rendered(const Footage& footage, const Scenario& scenario)
+{
+    std::vector<Frame> frames(Footage::length);
+    std::vector<std::jthread> painters;
+    painters.reserve(renderingThreads);
+    for (int first = 0; first < renderingThreads; ++first) {
+        painters.emplace_back([&, first] {
+            for (int index = first; index < Footage::length; index += renderingThreads)
+                frames[std::size_t(index)] = footage.frame(scenario, index);
+        });
+    }
+    painters.clear(); // waits for them
+    return frames;
+}
+
 void runClip(const Scenario& scenario, const Card& card, int seed, CardTracker& tracker,
              const Options& options, std::array<Row*, 2> rows)
 {
@@ -110,10 +199,13 @@ void runClip(const Scenario& scenario, const Card& card, int seed, CardTracker& 
     const bool isKnown = scenario.card == Scenario::Card::Known;
     tracker.restart(CardTracker::defaultFieldOfView);
     std::vector<Answer> ours, theirs;
+    Tally clip;
     std::string marks;
+    const std::vector<Frame> frames = rendered(footage, scenario);
     for (int index = 0; index < Footage::length; ++index) {
-        const Frame frame = footage.frame(scenario, index);
+        const Frame& frame = frames[std::size_t(index)];
         ours.push_back(ask(tracker, frame, card));
+        clip.add(frame, isKnown, ours.back());
         marks += mark(frame, ours.back());
         if (index % orbSampling == 0)
             theirs.push_back(ask(orb, frame));
@@ -127,6 +219,9 @@ void runClip(const Scenario& scenario, const Card& card, int seed, CardTracker& 
         rows.front()->tracker.addStillClip(ours);
         rows.front()->orb.addStillClip(theirs);
     }
+    if (isKnown)
+        rows.front()->worstCardPercent =
+            std::min(rows.front()->worstCardPercent, clip.goodPercent());
     if (options.isVerbose)
         std::printf("  %-14.14s %s\n", qPrintable(card.target.uid()), marks.c_str());
 }
@@ -221,6 +316,9 @@ bool meetsTargets(const std::map<QString, Row>& rows, const std::array<Tally, 2>
     std::printf("\n");
     check("visible frames within 5 px, %", overall.tracker.goodPercent(), ">=", 97);
     check("the same under shake, %", rows.at("shake").tracker.goodPercent(), ">=", 85);
+    const Row& light = rows.at("changing light");
+    check("the same in changing light, %", light.tracker.goodPercent(), ">=", 97);
+    check("the same in changing light, worst card, %", light.worstCardPercent, ">=", 90);
     check("median corner error, px", overall.tracker.medianError(), "<=", 0.5);
     check("jitter when still, worst card, px", rows.at("still").tracker.jitter(), "<=", 0.1);
     check("frames that report a card not in view",
@@ -228,6 +326,9 @@ bool meetsTargets(const std::map<QString, Row>& rows, const std::array<Tally, 2>
     check("time per tracked frame over per-frame ORB's",
           overall.tracker.millisecondsPerTrackedFrame() / overall.orb.millisecondsPerFrame(),
           "<=", 1.0 / 3);
+    const Row& empty = rows.at("no card");
+    check("time per frame without a card over per-frame ORB's",
+          empty.tracker.millisecondsPerFrame() / empty.orb.millisecondsPerFrame(), "<=", 0.5);
     check("detection time among 500 over that among 1",
           crowded.millisecondsPerFrame() / alone.millisecondsPerFrame(), "<=", 4);
     check("recall lost among 500, points", alone.goodPercent() - crowded.goodPercent(), "<=", 5);

@@ -5,9 +5,12 @@
 #include "support/vision/CardArt.h"
 #include "support/vision/Studio.h"
 
+#include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <numbers>
 #include <span>
 
 namespace orbicard {
@@ -111,6 +114,79 @@ TEST_F(CardTrackerTest, FindsACardThatIsPartlyCoveredInPoorLight)
     QImage frame = studio.photograph(covered);
     QPainter(&frame).fillRect(frame.rect(), QColor(0, 0, 0, 170));
     EXPECT_LT(errorIn(frame, {}), 1);
+}
+
+/// Each channel through a power curve; above 1, most of the picture sinks into shadow.
+QImage darkened(const QImage& picture, double power)
+{
+    QImage dark = picture.convertToFormat(QImage::Format_RGB888);
+    for (uchar& value : std::span(dark.bits(), static_cast<std::size_t>(dark.sizeInBytes())))
+        value = static_cast<uchar>(255 * std::pow(value / 255.0, power));
+    return dark;
+}
+
+/// The frame as a sensor takes it at `exposure` under a lamp whose reflection is brightest at
+/// `glare`, with noise, clipped at black and white.
+QImage underALamp(const QImage& frame, double exposure, QPointF glare, double radius,
+                  QRandomGenerator& random)
+{
+    constexpr double lampGrey = 250;
+    constexpr int noise = 5;
+    QImage developed = frame.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < developed.height(); ++y) {
+        uchar* pixel = developed.scanLine(y);
+        for (int x = 0; x < developed.width(); ++x, ++pixel) {
+            const QPointF off = QPointF(x, y) - glare;
+            const double lamp =
+                lampGrey * std::exp(-QPointF::dotProduct(off, off) / (radius * radius));
+            *pixel = static_cast<uchar>(std::clamp(
+                *pixel * exposure + lamp + random.bounded(-noise, noise + 1), 0.0, 255.0));
+        }
+    }
+    return developed;
+}
+
+/// A portrait in a dim room: faint detail in an oval in the middle, on a plain dark ground.
+QImage darkPortrait(const QImage& picture, double power, double faceWidth)
+{
+    const QImage dark = darkened(picture, power);
+    QImage portrait = dark.scaled(dark.size() / 40)
+                          .scaled(dark.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainterPath face;
+    const QSizeF size(faceWidth * dark.width(), 1.3 * faceWidth * dark.width());
+    face.addEllipse(QRectF(QPointF(dark.width() / 2.0, dark.height() * 0.4) -
+                               QPointF(size.width(), size.height()) / 2,
+                           size));
+    QPainter painter(&portrait);
+    painter.setClipPath(face);
+    painter.drawImage(0, 0, dark);
+    return portrait;
+}
+
+TEST_F(CardTrackerTest, HoldsADarkCardWhileTheLightFadesAndALampsReflectionCrossesIt)
+{
+    studio = {QSize(1280, 720)};
+    studio.background = cardArt(99, studio.size);
+    const QImage portrait = darkPortrait(cardArt(1, {1000, 700}), 3, 0.4);
+    tracker.add(*ImageTarget::fromPicture("portrait", "", portrait));
+    QRandomGenerator random(3);
+    constexpr int length = 40;
+    constexpr double leastExposure = 0.15;
+    for (int frame = 0; frame < length; ++frame) {
+        const float time = static_cast<float>(frame) / length;
+        const CardPlace place =
+            held({0.1F * std::sin(3 * time), 0.05F * std::sin(5 * time), 2}, 15, 10, 5 * time);
+        const Studio::Corners corners = studio.corners(portrait, place);
+        // Down to the least exposure and back, while the lamp's reflection slides along the
+        // diagonal; the darkest frames have it on the face.
+        const double exposure = std::pow(leastExposure, std::sin(std::numbers::pi * time));
+        const QPointF glare = corners[0] + (corners[2] - corners[0]) * (0.2 + 0.6 * time);
+        const double radius = QLineF(corners[0], corners[1]).length() / 5;
+        const QImage shot =
+            underALamp(studio.photograph(portrait, place), exposure, glare, radius, random);
+        const auto sighting = tracker.track(shot);
+        EXPECT_LT(sighting ? cornerError(sighting->corners, corners) : qInf(), 3) << frame;
+    }
 }
 
 TEST_F(CardTrackerTest, ReportsOnlyTheCardThatTheFrameShows)

@@ -28,6 +28,15 @@ std::optional<cv::Vec2d> travel(const std::optional<Homography>& from, const Hom
     return map(to, {}) - map(*from, {});
 }
 
+/// Whether to go on with a guess that the patches hardly recognise. In a dim frame noise drowns
+/// their likeness even where the card is, so a card that is being followed gets a full look there,
+/// and the patches' agreement decides. A place that only features hint at does not.
+bool isWorthALook(const Overlay& laid, const Guess& guess)
+{
+    constexpr double dimGrey = 90;
+    return guess.previous && cv::mean(laid.seen())[0] < dimGrey;
+}
+
 /// Detail alone, equally strong in bright, dim, harsh and faint parts.
 cv::Mat normalisedContrast(const cv::Mat& picture)
 {
@@ -87,7 +96,7 @@ std::optional<Homography> Aligner::alignRoughly(const Pyramid& frame, const Gues
         if (!laid)
             return std::nullopt;
         const auto correction = searchPatches(*laid, blur);
-        if (!correction || correction->likeness < hopelessLikeness)
+        if (!correction || (correction->likeness < hopelessLikeness && !isWorthALook(*laid, guess)))
             return std::nullopt;
         const Homography before = std::exchange(homography, correction->motion * homography);
         if (distance(before, homography) < settledPixels * laid->step())

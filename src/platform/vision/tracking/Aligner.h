@@ -8,7 +8,8 @@ namespace orbicard::tracking {
 /// Where a card is thought to be.
 struct Guess {
     Homography homography;
-    /// Where it was in the frame before, which hints at the motion blur.
+    /// Where it was in the frame before, which hints at the motion blur. Only a card that is being
+    /// followed has one.
     std::optional<Homography> previous;
 };
 

@@ -10,12 +10,19 @@ namespace {
 constexpr int patchRadius = 15;
 constexpr int orientationRadius = 12;
 constexpr int leastCornerContrast = 6;
+constexpr int faintestCornerContrast = 2;
+/// A picture this bright on average needs the full contrast; a darker one, as from a camera that
+/// has not yet caught up with the light, needs less in proportion, like all its detail.
+constexpr double middlingGrey = 110;
 
 std::vector<cv::KeyPoint> strongestPerCell(const cv::Mat& picture, int cellSize,
                                            const cv::Mat& mask)
 {
+    const int threshold =
+        std::clamp(cvRound(leastCornerContrast * cv::mean(picture)[0] / middlingGrey),
+                   faintestCornerContrast, leastCornerContrast);
     std::vector<cv::KeyPoint> corners;
-    cv::FAST(picture, corners, leastCornerContrast);
+    cv::FAST(picture, corners, threshold);
 
     const cv::Rect inner(patchRadius, patchRadius, picture.cols - 2 * patchRadius,
                          picture.rows - 2 * patchRadius);
