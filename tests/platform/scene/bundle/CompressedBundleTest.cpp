@@ -44,6 +44,19 @@ struct Drawn {
 
 class CompressedBundleTest : public LoopFixture {
 protected:
+    /// The flag's own red picture shows, as another form of it beside it costs nothing.
+    void expectPlainPictureShown(const GlbBuilder& glb)
+    {
+        const Bundle bundle = Bundle::parse(glb.bytes());
+        EXPECT_TRUE(bundle.lostPictures().empty());
+        EXPECT_EQ(bundle.instantiate(&card)
+                      .find(u"Model/Flag")
+                      ->component<MeshView>()
+                      ->material()
+                      .mainTexture.image.pixelColor(0, 0),
+                  Qt::red);
+    }
+
     Drawn draw(const QByteArray& bytes)
     {
         SceneObject& content = Bundle::parse(bytes).instantiate(&card);
@@ -144,14 +157,7 @@ TEST_F(CompressedBundleTest, APictureThatCannotBeDecodedCostsOnlyItself)
         both.add("images", QString(R"({"bufferView": %1})").arg(both.addView(ktx2())));
     both.set("textures/0/extensions",
              QString(R"({"KHR_texture_basisu": {"source": %1}})").arg(other));
-    const Bundle bundle = Bundle::parse(both.bytes());
-    EXPECT_TRUE(bundle.lostPictures().empty());
-    EXPECT_EQ(bundle.instantiate(&card)
-                  .find(u"Model/Flag")
-                  ->component<MeshView>()
-                  ->material()
-                  .mainTexture.image.pixelColor(0, 0),
-              Qt::red);
+    expectPlainPictureShown(both);
 }
 
 TEST_F(CompressedBundleTest, ATexturesWebpFormIsTakenBeforeItsPlainPicture)
@@ -175,14 +181,7 @@ TEST_F(CompressedBundleTest, ATexturesWebpFormIsTakenBeforeItsPlainPicture)
         broken.add("images", QString(R"({"bufferView": %1})").arg(broken.addView(webp.first(20))));
     broken.set("textures/0/extensions",
                QString(R"({"EXT_texture_webp": {"source": %1}})").arg(damaged));
-    const Bundle bundle = Bundle::parse(broken.bytes());
-    EXPECT_TRUE(bundle.lostPictures().empty());
-    EXPECT_EQ(bundle.instantiate(&card)
-                  .find(u"Model/Flag")
-                  ->component<MeshView>()
-                  ->material()
-                  .mainTexture.image.pixelColor(0, 0),
-              Qt::red);
+    expectPlainPictureShown(broken);
 }
 
 TEST_F(CompressedBundleTest, OnlyExtensionsThatAreReadOrNotNeededMayBeRequired)
