@@ -83,8 +83,8 @@ bool VideoPlayer::open()
     if (m_playback)
         return !m_playback->hasFailed;
     m_playback = std::make_unique<Playback>(*this);
-    if (!isWholeMp4(m_path)) {
-        fail("it is missing, cut short or not an MP4");
+    if (const QString fault = mp4Fault(m_path); !fault.isEmpty()) {
+        fail(fault);
         return false;
     }
 

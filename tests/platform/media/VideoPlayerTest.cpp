@@ -15,7 +15,10 @@ protected:
     VideoPlayerTest()
     {
         player.prepared.add([this] { ++timesPrepared; });
-        player.failed.add([this] { ++timesFailed; });
+        player.failed.add([this](const QString& reason) {
+            ++timesFailed;
+            failure = reason;
+        });
     }
 
     /// Red in the top left corner, and then white.
@@ -44,6 +47,7 @@ protected:
     VideoPlayer player;
     int timesPrepared = 0;
     int timesFailed = 0;
+    QString failure;
 };
 
 TEST_F(VideoPlayerTest, PreparesItsFirstPictureWithoutPlaying)
@@ -107,17 +111,45 @@ TEST_F(VideoPlayerTest, ReportsAFileThatIsNoWholeVideo)
     ASSERT_TRUE(Files::writeAtomically(other, clip()));
     const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile://" +
                                 other.toUtf8() + "\n#EXT-X-ENDLIST\n";
-    QByteArray ruinedIndex = clip();
-    ruinedIndex.replace(ruinedIndex.indexOf("moov") + 4, 300, QByteArray(300, '\x7F'));
+    const auto changed = [](qsizetype at, qsizetype length, const QByteArray& replacement) {
+        return QByteArray(clip()).replace(at, length, replacement);
+    };
+    const qsizetype samples = clip().indexOf("mdat") + 4;
 
-    for (const QByteArray& bytes :
-         {QByteArray(), playlist, silentMp3(1s), clip().chopped(100), ruinedIndex}) {
+    // Refused before the decoder sees them, in the frame after `play`: the decoder's complaint
+    // about a damaged index can be lost when it comes early, and the player would then wait for
+    // ever.
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } refused[] = {
+        {"nothing", QByteArray(), "not an MP4"},
+        {"a playlist", playlist, "not an MP4"},
+        {"a sound", silentMp3(1s), "not an MP4"},
+        {"a clip cut short", clip().chopped(100), "cut short"},
+        {"sizes written over", changed(clip().indexOf("moov") + 4, 300, QByteArray(300, '\x7F')),
+         "index is damaged"},
+        {"no sample sizes", changed(clip().indexOf("stsz"), 4, "free"), "index is damaged"},
+        {"no video track", changed(clip().indexOf("vide"), 4, "meta"), "has no pictures"},
+    };
+    for (const auto& [name, bytes, reason] : refused) {
         timesFailed = 0;
+        failure.clear();
         open(bytes);
         player.play();
-        ASSERT_TRUE(runUntil([&] { return timesFailed == 1; })) << bytes.size() << " bytes";
+        step();
+        EXPECT_EQ(timesFailed, 1) << name;
+        EXPECT_THAT(failure.toStdString(), testing::HasSubstr(reason)) << name;
         EXPECT_FALSE(player.isPlaying());
     }
+
+    // A whole index whose samples are no pictures is the decoder's to find out.
+    timesFailed = 0;
+    open(changed(samples, clip().size() - samples, QByteArray(clip().size() - samples, '\x7F')));
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return timesFailed == 1; }));
+    EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(timesPrepared, 0);
 }
 
