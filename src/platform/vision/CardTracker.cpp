@@ -68,6 +68,8 @@ struct CardTracker::State {
     double fieldOfView = defaultFieldOfView;
     std::optional<LensEstimator> optics;
     std::optional<Card> card;
+    /// How far the last search looked. After a restart, the first looks everywhere.
+    std::optional<Detector::Reach> lastReach;
 };
 
 /// Leaves the card that the alignment belongs to in `card`.
@@ -79,7 +81,13 @@ std::optional<Alignment> CardTracker::State::locate(const Pyramid& frame)
     if (card && !card->follower.isInDoubt())
         return followed;
 
-    auto detected = detector().detect(frame);
+    // While nothing is in view, far cards are looked for only in every other frame: one that comes
+    // into view is found a frame later at worst, and an empty frame costs half as much.
+    const Detector::Reach reach = card || !lastReach                   ? Detector::Reach::All
+                                  : lastReach == Detector::Reach::Near ? Detector::Reach::Far
+                                                                       : Detector::Reach::Near;
+    lastReach = reach;
+    auto detected = detector().detect(frame, reach);
     if (!detected || (followed && followed->agreement >= detected->alignment.agreement))
         return followed;
     if (card && followed && detected->target == card->follower.target())
@@ -118,6 +126,7 @@ void CardTracker::restart(double fieldOfView)
     m_state->nominalFieldOfView = m_state->fieldOfView = fieldOfView;
     m_state->optics.reset();
     m_state->card.reset();
+    m_state->lastReach.reset();
 }
 
 std::optional<CardSighting> CardTracker::track(const QImage& picture)
