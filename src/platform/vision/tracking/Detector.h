@@ -16,10 +16,10 @@ struct Detection {
 class Detector {
 public:
     /// How far to look. A distant card shows only on the frame's full resolution, which costs more
-    /// than all the rest, so a stream of empty frames may leave it to every other one.
+    /// than all the rest, so a stream of empty frames may look for it less often.
     enum class Reach {
         Near,
-        /// All at once, near cards having been looked for a frame earlier.
+        /// All at once, near cards having been looked for in the frames before.
         Far,
         /// Near cards first, and far ones only if none is there.
         All,
