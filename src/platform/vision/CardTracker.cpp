@@ -15,6 +15,7 @@ namespace {
 
 /// In pixels: corners that are known this well need no help from the card's outline.
 constexpr double firmCorners = 0.25;
+constexpr int nearSearchesPerFar = 2;
 
 /// The fit improved by the card's edges, unless they contradict its picture.
 PoseFit heldByOutline(const PoseFit& fit, Alignment alignment, const Pyramid& frame,
@@ -59,6 +60,7 @@ struct CardTracker::State {
     }
 
     std::optional<Alignment> locate(const Pyramid& frame);
+    Detector::Reach nextReach();
 
     std::vector<ImageTarget> targets;
     /// Built when first needed, as targets tend to arrive many at a time.
@@ -68,7 +70,27 @@ struct CardTracker::State {
     double fieldOfView = defaultFieldOfView;
     std::optional<LensEstimator> optics;
     std::optional<Card> card;
+    /// Searches for near cards only since the last that looked far. None after a restart, so
+    /// that the first search looks everywhere.
+    std::optional<int> nearSearches;
 };
+
+/// While nothing is in view, far cards are looked for only in every third frame, which costs most
+/// of an empty frame's time. One that comes into view is found two frames later at worst; a near
+/// one, unless it is faint, at once.
+Detector::Reach CardTracker::State::nextReach()
+{
+    if (card || !nearSearches) {
+        nearSearches = 0;
+        return Detector::Reach::All;
+    }
+    if (*nearSearches < nearSearchesPerFar) {
+        ++*nearSearches;
+        return Detector::Reach::Near;
+    }
+    nearSearches = 0;
+    return Detector::Reach::Far;
+}
 
 /// Leaves the card that the alignment belongs to in `card`.
 std::optional<Alignment> CardTracker::State::locate(const Pyramid& frame)
@@ -79,7 +101,7 @@ std::optional<Alignment> CardTracker::State::locate(const Pyramid& frame)
     if (card && !card->follower.isInDoubt())
         return followed;
 
-    auto detected = detector().detect(frame);
+    auto detected = detector().detect(frame, nextReach());
     if (!detected || (followed && followed->agreement >= detected->alignment.agreement))
         return followed;
     if (card && followed && detected->target == card->follower.target())
@@ -118,6 +140,7 @@ void CardTracker::restart(double fieldOfView)
     m_state->nominalFieldOfView = m_state->fieldOfView = fieldOfView;
     m_state->optics.reset();
     m_state->card.reset();
+    m_state->nearSearches.reset();
 }
 
 std::optional<CardSighting> CardTracker::track(const QImage& picture)

@@ -230,6 +230,26 @@ TEST_F(CardTrackerTest, CorrectsAWrongFieldOfViewAndKeepsARightOne)
     }
 }
 
+TEST_F(CardTrackerTest, AmongEmptyFramesFindsANearCardAtOnceAndAFarOneWithinThreeFrames)
+{
+    // Far enough that only the frame's full resolution shows it.
+    const QImage far = studio.photograph(vase, held({0.2F, 0.1F, 7}, 10, 0, 5));
+    const QImage near = studio.photograph(vase, held({0.2F, 0.1F, 2.5F}, 10, 0, 5));
+    for (int empty = 0; empty < 5; ++empty) {
+        for (const QImage* card : {&near, &far}) {
+            tracker.restart(60);
+            for (int frame = 0; frame < empty; ++frame)
+                ASSERT_EQ(uidIn(studio.background), "-");
+            // A restart looks everywhere at once.
+            const int allowed = card == &near || empty == 0 ? 0 : 2;
+            int missed = 0;
+            while (missed <= allowed && uidIn(*card) != "vase")
+                ++missed;
+            EXPECT_LE(missed, allowed) << empty << (card == &near ? " near" : " far");
+        }
+    }
+}
+
 TEST_F(CardTrackerTest, TakesFramesOfAnySizeAndFormat)
 {
     for (const QSize size : {QSize(321, 243), QSize(1080, 1920), QSize(3840, 2160)}) {

@@ -3,6 +3,7 @@
 #include <opencv2/calib3d.hpp>
 
 #include <algorithm>
+#include <ranges>
 
 namespace orbicard::tracking {
 namespace {
@@ -51,28 +52,72 @@ struct Group {
     double support = 0;
 };
 
-/// Takes the best-supported group out of `votes`, which are sorted by falling weight.
-Group takeBestGroup(std::size_t target, std::vector<Vote>& votes)
-{
-    Group group{target};
-    const Vote* bestSeed = &votes.front();
-    for (const Vote& seed : std::span(votes).first(std::min(votes.size(), seedsPerTarget))) {
-        double support = 0;
-        for (const Vote& vote : votes)
-            support += seed.agreesWith(vote) ? vote.weight : 0;
-        if (support > group.support) {
-            group.support = support;
-            bestSeed = &seed;
-        }
+/// The votes for one target, from which the best-supported groups are taken one after another.
+/// Whom a seed agrees with is worked out once, however many groups it competes for.
+class Ballot {
+public:
+    /// `votes` are sorted by falling weight.
+    explicit Ballot(std::vector<Vote> votes)
+        : m_votes(std::move(votes)),
+          m_isTaken(m_votes.size()),
+          m_agreements(m_votes.size()),
+          m_remaining(m_votes.size())
+    {
     }
-    const Vote seed = *bestSeed;
-    votes.erase(votes.begin() + (bestSeed - votes.data()));
-    const auto agrees = [&](const Vote& vote) { return seed.agreesWith(vote); };
-    group.votes.push_back(seed);
-    std::ranges::copy_if(votes, std::back_inserter(group.votes), agrees);
-    std::erase_if(votes, agrees);
-    return group;
-}
+
+    [[nodiscard]] std::size_t remaining() const { return m_remaining; }
+
+    Group takeBestGroup(std::size_t target)
+    {
+        Group group{target};
+        const auto untaken = [&](std::size_t vote) { return !m_isTaken[vote]; };
+        auto seeds = std::views::iota(std::size_t(0), m_votes.size()) |
+                     std::views::filter(untaken) | std::views::take(seedsPerTarget);
+        std::size_t bestSeed = seeds.front();
+        for (const std::size_t seed : seeds) {
+            const std::vector<char>& agrees = agreements(seed);
+            double support = 0;
+            for (std::size_t vote = 0; vote < m_votes.size(); ++vote)
+                support += agrees[vote] && !m_isTaken[vote] ? m_votes[vote].weight : 0;
+            if (support > group.support) {
+                group.support = support;
+                bestSeed = seed;
+            }
+        }
+        const std::vector<char>& agrees = agreements(bestSeed);
+        take(group, bestSeed);
+        for (std::size_t vote = 0; vote < m_votes.size(); ++vote) {
+            if (agrees[vote] && !m_isTaken[vote])
+                take(group, vote);
+        }
+        return group;
+    }
+
+private:
+    const std::vector<char>& agreements(std::size_t seed)
+    {
+        std::vector<char>& agrees = m_agreements[seed];
+        if (agrees.empty()) {
+            agrees.reserve(m_votes.size());
+            for (const Vote& vote : m_votes)
+                agrees.push_back(m_votes[seed].agreesWith(vote));
+        }
+        return agrees;
+    }
+
+    void take(Group& group, std::size_t vote)
+    {
+        group.votes.push_back(m_votes[vote]);
+        m_isTaken[vote] = true;
+        --m_remaining;
+    }
+
+    std::vector<Vote> m_votes;
+    std::vector<char> m_isTaken;
+    /// For each seed that has been weighed, whether it agrees with each vote.
+    std::vector<std::vector<char>> m_agreements;
+    std::size_t m_remaining;
+};
 
 /// A robust fit in which each vote's own stretch counts too, so a few votes in a row are enough.
 Homography fitAffine(const std::vector<Vote>& votes)
@@ -133,10 +178,10 @@ std::vector<Group> bestGroups(std::vector<FeatureMatch> matches, int perTarget, 
         const std::size_t target = first->target;
         const auto last =
             std::ranges::upper_bound(first, matches.end(), target, {}, &FeatureMatch::target);
-        std::vector<Vote> votes(first, last);
+        Ballot ballot(std::vector<Vote>(first, last));
         first = last;
-        for (int i = 0; i < perTarget && votes.size() >= smallestGroup; ++i) {
-            Group group = takeBestGroup(target, votes);
+        for (int i = 0; i < perTarget && ballot.remaining() >= smallestGroup; ++i) {
+            Group group = ballot.takeBestGroup(target);
             if (group.votes.size() < smallestGroup)
                 break;
             groups.push_back(std::move(group));

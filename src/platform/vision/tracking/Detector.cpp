@@ -14,6 +14,8 @@ constexpr std::size_t candidatesTried = 6;
 constexpr std::size_t shortlistLength = 20;
 /// Once a card is confirmed, only rivals with this share of its votes are still worth a look.
 constexpr double rivalSupport = 0.3;
+/// Nine in ten chance agreements among clutter have less support than this.
+constexpr double chanceSupport = 2.5;
 
 cv::Mat atSearchSize(const Pyramid& frame)
 {
@@ -35,7 +37,7 @@ Detector::Detector(std::vector<ImageTarget> targets)
 {
 }
 
-std::optional<Detection> Detector::detect(const Pyramid& frame) const
+std::optional<Detection> Detector::detect(const Pyramid& frame, Reach reach) const
 {
     if (m_targets.empty() || frame.size().empty())
         return std::nullopt;
@@ -53,8 +55,17 @@ std::optional<Detection> Detector::detect(const Pyramid& frame) const
     // The small levels are cheap, suffer least from blur and are enough for all but distant cards.
     for (int level = 1; level < std::ssize(cellSizes); ++level)
         addLevel(level, searched.level(level));
-    if (auto detection = confirm(electCandidates(matches, candidatesTried), frame))
-        return detection;
+    if (reach == Reach::Near) {
+        // Clutter agrees with a target by chance about this much. A near card that is still too
+        // faint to stand out from it waits for the next frame's farther look.
+        auto candidates = electCandidates(matches, candidatesTried);
+        std::erase_if(candidates, [](const Candidate& c) { return c.support < chanceSupport; });
+        return confirm(candidates, frame);
+    }
+    if (reach == Reach::All) {
+        if (auto detection = confirm(electCandidates(matches, candidatesTried), frame))
+            return detection;
+    }
 
     cv::Mat denoised;
     cv::GaussianBlur(searched.level(0), denoised, {3, 3}, 0);

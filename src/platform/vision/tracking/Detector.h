@@ -15,9 +15,20 @@ struct Detection {
 /// Immutable, so any number of threads may use it.
 class Detector {
 public:
+    /// How far to look. A distant card shows only on the frame's full resolution, which costs more
+    /// than all the rest, so a stream of empty frames may look for it less often.
+    enum class Reach {
+        Near,
+        /// All at once, near cards having been looked for in the frames before.
+        Far,
+        /// Near cards first, and far ones only if none is there.
+        All,
+    };
+
     explicit Detector(std::vector<ImageTarget> targets);
 
-    [[nodiscard]] std::optional<Detection> detect(const Pyramid& frame) const;
+    [[nodiscard]] std::optional<Detection> detect(const Pyramid& frame,
+                                                  Reach reach = Reach::All) const;
 
 private:
     std::optional<Detection> confirm(const std::vector<Candidate>& candidates,
