@@ -279,10 +279,15 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
         EXPECT_LT(model.shareOf(hue.degrees), leastColourShare) << hue.name << " shows";
 
     if (row.moves) {
+        // Loading takes a number of frames that varies, so the motion may be at a still moment of
+        // its loop; it counts as moving when it has moved within a few seconds.
         const QImage before = user.screenshot("before");
-        advance(0.5s);
-        EXPECT_GT(difference(user.screenshot("after"), before).pixels, leastShare * model.pixels)
-            << "the animation does nothing";
+        int moved = 0;
+        for (int look = 0; look < 12 && moved <= leastShare * model.pixels; ++look) {
+            advance(0.25s);
+            moved = difference(user.screenshot("after"), before).pixels;
+        }
+        EXPECT_GT(moved, leastShare * model.pixels) << "the animation does nothing";
     }
 }
 
