@@ -104,8 +104,9 @@ TEST_F(CompressedBundleTest, EachCompressedCopyIsDrawnAsTheOriginal)
         SCOPED_TRACE(copy);
         const Drawn drawn = draw(lantern(copy));
         ASSERT_EQ(drawn.corners.size(), original.corners.size());
-        // Compressors reorder the triangles: each corner is matched to the original's nearest. On
-        // the seam and at the poles, corners that lie together differ in texture coordinates.
+        // Compressors reorder the triangles: each corner is matched to the nearest corner of the
+        // uncompressed lantern. On the seam and at the poles, corners that lie together differ in
+        // texture coordinates.
         for (const Mesh::Vertex& corner : drawn.corners) {
             const auto nearest = std::ranges::min_element(original.corners, {}, [&](auto& other) {
                 const QVector2D uv = hasSameCoordinates ? other.uv - corner.uv : QVector2D();
