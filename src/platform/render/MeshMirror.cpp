@@ -49,7 +49,9 @@ MeshMirror::MeshMirror(MeshView& view, QQuick3DObject& root, GpuResources& resou
       m_jointCount(view.joints().size()),
       m_morphed(toMorph(*m_mesh)),
       m_weights(m_mesh->weights().size()),
-      m_bounds(boundsByJoint(drawnParts(), m_jointCount))
+      // A mesh that neither bends nor morphs has its bounds already.
+      m_bounds(m_jointCount == 0 && m_morphed.empty() ? std::vector{m_mesh->bounds()}
+                                                      : boundsByJoint(drawnParts(), m_jointCount))
 {
     for (const Mesh::Part& part : drawnParts())
         m_surfaces.push_back(std::make_unique<Surface>(part, m_jointCount, root, resources));
