@@ -92,9 +92,12 @@ const std::vector<Case> corpus = {
     {Folder::Corpus, "2CylinderEngine-draco.glb", "packed", Outcome::Drawn},
     {Folder::Corpus, "AnimatedMorphCube.glb", "packed", Outcome::Drawn, "", {}, {}, true},
     {Folder::Corpus, "TextureTransformTest.glb", "packed", Outcome::Drawn, "", {tick}, {cross, notSupported}},
-    {Folder::Corpus, "badArray.glb", "packed", Outcome::Refused, ""},
-    {Folder::Corpus, "badNumber.glb", "packed", Outcome::Refused, ""},
-    {Folder::Corpus, "badUint.glb", "packed", Outcome::Refused, ""},
+    // Its mesh's list of parts is a record.
+    {Folder::Corpus, "badArray.glb", "packed", Outcome::Refused, "a list is something else"},
+    // Its normal texture names no texture, which is read before its scale, which is text.
+    {Folder::Corpus, "badNumber.glb", "packed", Outcome::Refused, "an index or a count is missing or not a whole number"},
+    // A texture's index is −1.
+    {Folder::Corpus, "badUint.glb", "packed", Outcome::Refused, "an index or a count is missing or not a whole number"},
     {Folder::Corpus, "Mesh_PrimitiveMode_00.glb", "packed", Outcome::Refused, "no model"},
     {Folder::Corpus, "Mesh_PrimitiveMode_01.glb", "packed", Outcome::Refused, "no model"},
     {Folder::Corpus, "Mesh_PrimitiveMode_04.glb", "packed", Outcome::Drawn},
