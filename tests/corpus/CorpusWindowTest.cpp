@@ -1,6 +1,7 @@
 #include "ar/Current.h"
 #include "frame/HalvoDebug.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/content/MeshView.h"
 #include "support/TerminalCapture.h"
 #include "support/app/ScreenFixture.h"
 
@@ -14,7 +15,8 @@ namespace {
 enum class Outcome {
     /// Seen whole, with its pictures.
     Drawn,
-    /// Seen, with something lost that the table's note names.
+    /// Seen, with something lost: the table's note says what, or its list of the objects that
+    /// draw.
     DrawnPartly,
     /// Not drawn, and one line on the terminal says why.
     Refused,
@@ -36,6 +38,12 @@ constexpr Hue paint{"the red paint", 0};
 
 enum class Folder { Corpus, Package };
 
+/// An object of a model, by the name of its node in the file, and the triangles that it draws.
+struct Shape {
+    const char* object;
+    int triangles;
+};
+
 struct Case {
     Folder folder;
     const char* file;
@@ -50,6 +58,9 @@ struct Case {
     std::vector<Hue> never = {};
     /// Its first animation changes what is seen while the model does not turn.
     bool moves = false;
+    /// For a model drawn in part that the terminal says nothing of: the objects that draw, each
+    /// with its triangles. The model's other objects draw nothing.
+    std::vector<Shape> drawnOnly = {};
 
     [[nodiscard]] QString path() const
     {
@@ -84,8 +95,9 @@ const std::vector<Case> corpus = {
     {Folder::Corpus, "BoxTextured-specGloss.glb", "packed", Outcome::Drawn, "", {sky, grass}},
     {Folder::Corpus, "BoxTextured-techniqueWebGL.glb", "packed", Outcome::Refused, "KHR_technique_webgl"},
     {Folder::Corpus, "ClearCoatTest.glb", "packed", Outcome::Drawn, "", {paint}},
-    // Its lines are not drawn.
-    {Folder::Corpus, "IncorrectVertexArrays.glb", "packed", Outcome::DrawnPartly},
+    // Its lines are not drawn, nor the two corners that end a list of triangles' corners short.
+    {Folder::Corpus, "IncorrectVertexArrays.glb", "packed", Outcome::DrawnPartly, "", {}, {}, false,
+     {{"Cube", 12}, {"TruncatedCube", 11}, {"IndexedCube", 12}, {"TruncatedIndexedCube", 11}}},
     {Folder::Corpus, "IndexOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
     {Folder::Corpus, "AllIndicesOutOfRange.glb", "packed", Outcome::Refused, "out of range"},
     {Folder::Corpus, "Cameras.glb", "packed", Outcome::Drawn},
@@ -171,6 +183,18 @@ Footprint difference(const QImage& withModel, const QImage& backdrop)
     return footprint;
 }
 
+/// The corners of the triangles that an object's own mesh draws, three to a triangle.
+int cornersOf(const SceneObject& object)
+{
+    const auto* view = object.component<MeshView>();
+    if (!view)
+        return 0;
+    std::size_t corners = 0;
+    for (const Mesh::Part& part : view->mesh()->parts())
+        corners += part.indices.size();
+    return static_cast<int>(corners);
+}
+
 class CorpusTest : public ScreenFixture, public testing::WithParamInterface<Case> {
 protected:
     /// As far as the details of a card whose model is the file.
@@ -225,13 +249,18 @@ protected:
     {
         tap("ButtonAutoRotation");
         advance(0.5s);
-        const QImage withModel = user.screenshot(GetParam().name());
+        return difference(user.screenshot(GetParam().name()), backdrop());
+    }
+
+    /// The preview without the model, which is then shown again.
+    QImage backdrop()
+    {
         Current::TrackerObject->setActive(false);
         step(2);
-        const QImage backdrop = user.screenshot("backdrop");
+        QImage pixels = user.screenshot("backdrop");
         Current::TrackerObject->setActive(true);
         step(2);
-        return difference(withModel, backdrop);
+        return pixels;
     }
 
     TerminalCapture terminal;
@@ -257,6 +286,8 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
     }
 
     ASSERT_TRUE(Current::TrackerObject) << "refused: " << refusal().toStdString();
+    ASSERT_EQ(row.outcome == Outcome::DrawnPartly, *row.note || !row.drawnOnly.empty())
+        << "the table names what a model drawn in part loses, and only for such a model";
     if (*row.note) {
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines[0].contains(row.note)) << lines[0].toStdString();
@@ -291,6 +322,27 @@ TEST_P(CorpusTest, ThePreviewDrawsTheFileOrSaysWhyNot)
             moved = difference(user.screenshot("after"), before).pixels;
         }
         EXPECT_GT(moved, leastShare * model.pixels) << "the animation does nothing";
+    }
+
+    if (!row.drawnOnly.empty()) {
+        // Each object draws the triangles that the table gives it and the others draw none; with
+        // the former hidden, nothing of the model is seen.
+        int drawing = 0;
+        for (SceneObject* object : Current::TrackerObject->subtree()) {
+            const auto shape = std::ranges::find_if(
+                row.drawnOnly, [&](const Shape& each) { return object->name() == each.object; });
+            const bool draws = shape != row.drawnOnly.end();
+            EXPECT_EQ(cornersOf(*object), draws ? 3 * shape->triangles : 0)
+                << "the triangles' corners of " << object->name().toStdString();
+            if (draws) {
+                object->setActive(false);
+                ++drawing;
+            }
+        }
+        EXPECT_EQ(drawing, std::ssize(row.drawnOnly)) << "objects that the table names";
+        step(2);
+        const QImage rest = user.screenshot("what the other objects draw");
+        EXPECT_EQ(difference(rest, backdrop()).pixels, 0) << "what is left out is seen";
     }
 }
 
