@@ -208,7 +208,8 @@ protected:
                                        GetParam().name().toUtf8() + R"("}}]}]})");
         launch();
         // The app's own log, which the user may switch on, is how the test learns of a failure
-        // that the terminal is not told of.
+        // that the terminal is not told of. The fixture's end puts the switch back as a new process
+        // finds it, with the rest of the process-wide state.
         HalvoDebug::EnableLog = true;
         tapItem("ListTuiJian", 0);
         tapItem("LishMap", 0);
