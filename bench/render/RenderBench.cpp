@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/content/MeshView.h"
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
@@ -60,10 +61,10 @@ public:
     SceneObject& card = m_scene.create("Card");
 };
 
-/// About 20 000 triangles, 0.8 of a card across; with `targets`, each of which moves every vertex.
-MeshPtr ball(int targets = 0)
+/// About 20 000 triangles at 100 `steps`, 0.8 of a card across; with `targets`, each of which
+/// moves every vertex, and bends every normal where `bendsNormals`.
+MeshPtr ball(int targets = 0, std::uint32_t steps = 100, bool bendsNormals = false)
 {
-    constexpr std::uint32_t steps = 100;
     Mesh::Part part;
     for (std::uint32_t row = 0; row <= steps; ++row) {
         for (std::uint32_t column = 0; column <= steps; ++column) {
@@ -81,6 +82,8 @@ MeshPtr ball(int targets = 0)
         Mesh::MorphTarget& moves = part.targets.emplace_back();
         for (const Mesh::Vertex& vertex : part.vertices)
             moves.positions.push_back(vertex.normal * 0.1F * float(target + 1));
+        if (bendsNormals)
+            moves.normals.assign(part.vertices.size(), QVector3D(0.01F, 0, 0));
     }
     return std::make_shared<Mesh>(std::vector{std::move(part)}, std::vector<float>(targets));
 }
@@ -119,6 +122,38 @@ void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& mater
     }
     state.counters["times_picture_alone"] = full / bare;
     state.counters["share_of_camera_frame"] = full / double(state.iterations()) / cameraFrame;
+}
+
+/// Frames in which every weight of the model's morph targets changes take turns with frames in
+/// which the same model stands still.
+void morphing(benchmark::State& state, const MeshPtr& mesh)
+{
+    constexpr int framesPerTurn = 10;
+    Scanner scanner;
+    auto& view = scanner.card.addComponent<MeshView>(mesh);
+    int step = 0;
+    const auto turn = [&](bool moves) {
+        scanner.drawFrame();
+        Seconds total{};
+        for (int i = 0; i < framesPerTurn; ++i) {
+            ++step;
+            for (std::size_t target = 0; moves && target < mesh->weights().size(); ++target)
+                view.setWeight(target, float((step + target) % 5 + 1) / 8);
+            total += scanner.drawFrame();
+        }
+        return total / framesPerTurn;
+    };
+
+    Seconds still{};
+    Seconds moving{};
+    for (auto _ : state) {
+        still += turn(false);
+        const Seconds frame = turn(true);
+        moving += frame;
+        state.SetIterationTime(frame.count());
+    }
+    state.counters["still_ms"] = still.count() * 1000 / double(state.iterations());
+    state.counters["times_still_model"] = moving / still;
 }
 
 /// The heap swings by megabytes as caches fill and empty, so this compares its low-water marks in
@@ -185,6 +220,16 @@ void addBenchmarks()
                 .hasSideBySideMatte = true,
                 .isLit = false},
                Change::Picture);
+    // As many targets as the limit allows on a head of 40,000 vertices, all moving positions and
+    // normals.
+    constexpr std::uint32_t steps = 199;
+    constexpr auto vertices = std::int64_t(steps + 1) * (steps + 1);
+    benchmark::RegisterBenchmark("model at the morph limit whose weights all change in every frame",
+                                 morphing,
+                                 ball(int(BundleLimits::morphedVertices / vertices), steps, true))
+        ->Iterations(6)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("playing video", playingVideo)
         ->Iterations(4000)
         ->Unit(benchmark::kMillisecond);
