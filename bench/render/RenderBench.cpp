@@ -49,6 +49,19 @@ public:
         return Clock::elapsed() - start;
     }
 
+    /// Draws a frame for things to settle, then `count` frames, each after `change` with its
+    /// number, and returns how long those took on average.
+    Seconds meanFrame(int count, const std::function<void(int frame)>& change)
+    {
+        drawFrame();
+        Seconds total{};
+        for (int frame = 0; frame < count; ++frame) {
+            change(frame);
+            total += drawFrame();
+        }
+        return total / count;
+    }
+
 private:
     FrameLoop m_loop;
     Scene m_scene;
@@ -91,68 +104,55 @@ MeshPtr ball(int targets = 0, std::uint32_t steps = 100, bool bendsNormals = fal
 /// What changes in the content from one frame to the next.
 enum class Change { Nothing, Picture, Shape };
 
-/// Frames with and without the content take turns, so that both meet the same load.
+/// Turns with and without what is measured alternate, so that both meet the same load. `turn`
+/// draws one and returns its mean frame; this returns the means without and with.
+std::pair<Seconds, Seconds> inTurns(benchmark::State& state,
+                                    const std::function<Seconds(bool with)>& turn)
+{
+    Seconds without{};
+    Seconds with{};
+    for (auto _ : state) {
+        without += turn(false);
+        const Seconds frame = turn(true);
+        with += frame;
+        state.SetIterationTime(frame.count());
+    }
+    const auto iterations = double(state.iterations());
+    return {without / iterations, with / iterations};
+}
+
+/// Frames with the content take turns with frames without it.
 void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& material, Change change)
 {
     constexpr Seconds cameraFrame{1.0 / 30};
-    constexpr int framesPerTurn = 20;
     Scanner scanner;
     auto& view = scanner.card.addComponent<MeshView>(mesh, std::vector{material});
-    const auto turn = [&](bool shown) {
+    const auto [bare, full] = inTurns(state, [&](bool shown) {
         view.setEnabled(shown);
-        scanner.drawFrame();
-        Seconds total{};
-        for (int i = 0; i < framesPerTurn; ++i) {
+        return scanner.meanFrame(20, [&](int frame) {
             if (change == Change::Picture)
                 view.material().mainTexture.image = material.mainTexture.image.copy();
             for (std::size_t target = 0; change == Change::Shape && target < 2; ++target)
-                view.setWeight(target, float(i % 5) / 4);
-            total += scanner.drawFrame();
-        }
-        return total / framesPerTurn;
-    };
-
-    Seconds bare{};
-    Seconds full{};
-    for (auto _ : state) {
-        bare += turn(false);
-        const Seconds frame = turn(true);
-        full += frame;
-        state.SetIterationTime(frame.count());
-    }
+                view.setWeight(target, float(frame % 5) / 4);
+        });
+    });
     state.counters["times_picture_alone"] = full / bare;
-    state.counters["share_of_camera_frame"] = full / double(state.iterations()) / cameraFrame;
+    state.counters["share_of_camera_frame"] = full / cameraFrame;
 }
 
 /// Frames in which every weight of the model's morph targets changes take turns with frames in
 /// which the same model stands still.
 void morphing(benchmark::State& state, const MeshPtr& mesh)
 {
-    constexpr int framesPerTurn = 10;
     Scanner scanner;
     auto& view = scanner.card.addComponent<MeshView>(mesh);
-    int step = 0;
-    const auto turn = [&](bool moves) {
-        scanner.drawFrame();
-        Seconds total{};
-        for (int i = 0; i < framesPerTurn; ++i) {
-            ++step;
+    const auto [still, moving] = inTurns(state, [&](bool moves) {
+        return scanner.meanFrame(10, [&](int frame) {
             for (std::size_t target = 0; moves && target < mesh->weights().size(); ++target)
-                view.setWeight(target, float((step + target) % 5 + 1) / 8);
-            total += scanner.drawFrame();
-        }
-        return total / framesPerTurn;
-    };
-
-    Seconds still{};
-    Seconds moving{};
-    for (auto _ : state) {
-        still += turn(false);
-        const Seconds frame = turn(true);
-        moving += frame;
-        state.SetIterationTime(frame.count());
-    }
-    state.counters["still_ms"] = still.count() * 1000 / double(state.iterations());
+                view.setWeight(target, float((std::size_t(frame) + target) % 5 + 1) / 8);
+        });
+    });
+    state.counters["still_ms"] = still.count() * 1000;
     state.counters["times_still_model"] = moving / still;
 }
 
