@@ -24,7 +24,8 @@ inline constexpr int morphTargets = 256;
 /// Morph targets times the vertices that they move, counted once for every node that shows the
 /// mesh: each shown copy is blended on its own, on the main thread, in every frame in which one of
 /// its weights changes. A speaking face of fifty targets on 50,000 vertices takes 2.5 million; at
-/// the limit, such a frame still fits in a camera frame with a software renderer.
+/// the limit, a frame in which every weight changes still fits in a camera frame with a software
+/// renderer.
 inline constexpr std::int64_t morphedVertices = 8'000'000;
 
 /// These two count a mesh once for every node that shows it.

@@ -196,9 +196,8 @@ TEST(HostileBundleTest, MorphingIsBoundedByTargetsTimesTheVerticesOfEachShownCop
         glb.add("accessors",
                 QString(R"({"type": "VEC3", "componentType": 5126, "count": %1})").arg(vertices));
         glb.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1},
-            "targets": [%1]}], "weights": [%2]})")
-                              .arg(QStringList(targets, R"({"POSITION": 1})").join(','),
-                                   QStringList(targets, "1").join(',')));
+            "targets": [%1]}]})")
+                              .arg(QStringList(targets, R"({"POSITION": 1})").join(',')));
         QStringList children;
         for (int i = 1; i <= copies; ++i)
             children << QString::number(i);
