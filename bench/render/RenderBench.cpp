@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/ViewCamera.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/content/MeshView.h"
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
@@ -48,6 +49,19 @@ public:
         return Clock::elapsed() - start;
     }
 
+    /// Draws a frame for things to settle, then `count` frames, each after `change` with its
+    /// number, and returns how long those took on average.
+    Seconds meanFrame(int count, const std::function<void(int frame)>& change)
+    {
+        drawFrame();
+        Seconds total{};
+        for (int frame = 0; frame < count; ++frame) {
+            change(frame);
+            total += drawFrame();
+        }
+        return total / count;
+    }
+
 private:
     FrameLoop m_loop;
     Scene m_scene;
@@ -60,10 +74,10 @@ public:
     SceneObject& card = m_scene.create("Card");
 };
 
-/// About 20 000 triangles, 0.8 of a card across; with `targets`, each of which moves every vertex.
-MeshPtr ball(int targets = 0)
+/// About 20 000 triangles at 100 `steps`, 0.8 of a card across; with `targets`, each of which
+/// moves every vertex, and bends every normal where `bendsNormals`.
+MeshPtr ball(int targets = 0, std::uint32_t steps = 100, bool bendsNormals = false)
 {
-    constexpr std::uint32_t steps = 100;
     Mesh::Part part;
     for (std::uint32_t row = 0; row <= steps; ++row) {
         for (std::uint32_t column = 0; column <= steps; ++column) {
@@ -81,6 +95,8 @@ MeshPtr ball(int targets = 0)
         Mesh::MorphTarget& moves = part.targets.emplace_back();
         for (const Mesh::Vertex& vertex : part.vertices)
             moves.positions.push_back(vertex.normal * 0.1F * float(target + 1));
+        if (bendsNormals)
+            moves.normals.assign(part.vertices.size(), QVector3D(0.01F, 0, 0));
     }
     return std::make_shared<Mesh>(std::vector{std::move(part)}, std::vector<float>(targets));
 }
@@ -88,37 +104,56 @@ MeshPtr ball(int targets = 0)
 /// What changes in the content from one frame to the next.
 enum class Change { Nothing, Picture, Shape };
 
-/// Frames with and without the content take turns, so that both meet the same load.
+/// Turns with and without what is measured alternate, so that both meet the same load. `turn`
+/// draws one and returns its mean frame; this returns the means without and with.
+std::pair<Seconds, Seconds> inTurns(benchmark::State& state,
+                                    const std::function<Seconds(bool with)>& turn)
+{
+    Seconds without{};
+    Seconds with{};
+    for (auto _ : state) {
+        without += turn(false);
+        const Seconds frame = turn(true);
+        with += frame;
+        state.SetIterationTime(frame.count());
+    }
+    const auto iterations = double(state.iterations());
+    return {without / iterations, with / iterations};
+}
+
+/// Frames with the content take turns with frames without it.
 void drawing(benchmark::State& state, const MeshPtr& mesh, const Material& material, Change change)
 {
     constexpr Seconds cameraFrame{1.0 / 30};
-    constexpr int framesPerTurn = 20;
     Scanner scanner;
     auto& view = scanner.card.addComponent<MeshView>(mesh, std::vector{material});
-    const auto turn = [&](bool shown) {
+    const auto [bare, full] = inTurns(state, [&](bool shown) {
         view.setEnabled(shown);
-        scanner.drawFrame();
-        Seconds total{};
-        for (int i = 0; i < framesPerTurn; ++i) {
+        return scanner.meanFrame(20, [&](int frame) {
             if (change == Change::Picture)
                 view.material().mainTexture.image = material.mainTexture.image.copy();
             for (std::size_t target = 0; change == Change::Shape && target < 2; ++target)
-                view.setWeight(target, float(i % 5) / 4);
-            total += scanner.drawFrame();
-        }
-        return total / framesPerTurn;
-    };
-
-    Seconds bare{};
-    Seconds full{};
-    for (auto _ : state) {
-        bare += turn(false);
-        const Seconds frame = turn(true);
-        full += frame;
-        state.SetIterationTime(frame.count());
-    }
+                view.setWeight(target, float(frame % 5) / 4);
+        });
+    });
     state.counters["times_picture_alone"] = full / bare;
-    state.counters["share_of_camera_frame"] = full / double(state.iterations()) / cameraFrame;
+    state.counters["share_of_camera_frame"] = full / cameraFrame;
+}
+
+/// Frames in which every weight of the model's morph targets changes take turns with frames in
+/// which the same model stands still.
+void morphing(benchmark::State& state, const MeshPtr& mesh)
+{
+    Scanner scanner;
+    auto& view = scanner.card.addComponent<MeshView>(mesh);
+    const auto [still, moving] = inTurns(state, [&](bool moves) {
+        return scanner.meanFrame(10, [&](int frame) {
+            for (std::size_t target = 0; moves && target < mesh->weights().size(); ++target)
+                view.setWeight(target, float((std::size_t(frame) + target) % 5 + 1) / 8);
+        });
+    });
+    state.counters["still_ms"] = still.count() * 1000;
+    state.counters["times_still_model"] = moving / still;
 }
 
 /// The heap swings by megabytes as caches fill and empty, so this compares its low-water marks in
@@ -185,6 +220,16 @@ void addBenchmarks()
                 .hasSideBySideMatte = true,
                 .isLit = false},
                Change::Picture);
+    // As many targets as the limit allows on a head of 40,000 vertices, all moving positions and
+    // normals.
+    constexpr std::uint32_t steps = 199;
+    constexpr auto vertices = std::int64_t(steps + 1) * (steps + 1);
+    benchmark::RegisterBenchmark("model at the morph limit whose weights all change in every frame",
+                                 morphing,
+                                 ball(int(BundleLimits::morphedVertices / vertices), steps, true))
+        ->Iterations(6)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("playing video", playingVideo)
         ->Iterations(4000)
         ->Unit(benchmark::kMillisecond);

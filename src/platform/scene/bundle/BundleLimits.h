@@ -21,6 +21,12 @@ inline constexpr int motionPlayers = 64;
 inline constexpr int jointsPerSkin = 256;
 /// Of one mesh. A face that speaks takes about fifty.
 inline constexpr int morphTargets = 256;
+/// Morph targets times the vertices that they move, counted once for every node that shows the
+/// mesh: each shown copy is blended on its own, on the main thread, in every frame in which one of
+/// its weights changes. A speaking face of fifty targets on 50,000 vertices takes 2.5 million; at
+/// the limit, a frame in which every weight changes still fits in a camera frame with a software
+/// renderer.
+inline constexpr std::int64_t morphedVertices = 8'000'000;
 
 /// These two count a mesh once for every node that shows it.
 inline constexpr std::int64_t shownParts = 4096;

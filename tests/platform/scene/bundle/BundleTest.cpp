@@ -245,10 +245,27 @@ TEST_F(BundleTest, MorphTargetsMoveAMeshByWeightsFromItsNodeAndItsMotions)
         return Mesh::morphed(view.mesh()->parts()[0], view.weights())[3].position;
     };
 
-    for (const auto& [interpolation, weights] :
-         {std::pair<QString, std::vector<float>>("LINEAR", {0.5, 0, 1, 0.25}),
-          {"CUBICSPLINE", {9, 9, 0.5, 0, 9, 9, 9, 9, 1, 0.25, 9, 9}},
-          {"STEP", {0.5, 0, 1, 0.25}}}) {
+    // A quarter of the way from the first key to the second, which lie a second apart.
+    constexpr float share = 0.25F;
+    const auto spline = [&](float from, float leaving, float to, float arriving) {
+        const float s = share;
+        return (2 * s * s * s - 3 * s * s + 1) * from + (s * s * s - 2 * s * s + s) * leaving +
+               (3 * s * s - 2 * s * s * s) * to + (s * s * s - s * s) * arriving;
+    };
+    // A spline's key holds the tangent that arrives, the value and the tangent that leaves. The
+    // two tangents that this stretch uses differ, and the two that it does not use are wild.
+    const struct {
+        QString interpolation;
+        std::vector<float> weights;
+        std::vector<float> atShare;
+    } cases[] = {
+        {"LINEAR", {0.5, 0, 1, 0.25}, {0.625F, 0.0625F}},
+        {"CUBICSPLINE",
+         {9, 9, 0.5, 0, 2, -1, -3, 4, 1, 0.25, 9, 9},
+         {spline(0.5, 2, 1, -3), spline(0, -1, 0.25, 4)}},
+        {"STEP", {0.5, 0, 1, 0.25}, {0.5, 0}},
+    };
+    for (const auto& [interpolation, weights, atShare] : cases) {
         SceneObject& content = make(morphing(interpolation, weights));
         const MeshView& view = *content.componentBelow<MeshView>();
         EXPECT_THAT(view.weights(), ElementsAre(0.5, 0));
@@ -257,12 +274,10 @@ TEST_F(BundleTest, MorphTargetsMoveAMeshByWeightsFromItsNodeAndItsMotions)
             << "the mesh itself stays as it was";
 
         content.componentBelow<MotionPlayer>()->play("Wave");
-        advance(0.5s);
-        const bool steps = interpolation == "STEP";
-        EXPECT_THAT(view.weights(),
-                    Pointwise(FloatNear(1e-5F), {steps ? 0.5F : 0.75F, steps ? 0 : 0.125F}))
+        advance(Seconds(share));
+        EXPECT_THAT(view.weights(), Pointwise(FloatNear(1e-5F), atShare))
             << interpolation.toStdString();
-        advance(0.6s);
+        advance(0.85s);
         EXPECT_THAT(topRight(view), IsNear({0.5, 1.5, -0.25})) << interpolation.toStdString();
         content.destroy();
     }

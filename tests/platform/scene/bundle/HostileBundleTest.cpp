@@ -183,6 +183,36 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
     EXPECT_THAT(complaintAbout(QByteArray(100'000, '[')), HasSubstr("not glTF 2"));
 }
 
+TEST(HostileBundleTest, MorphingIsBoundedByTargetsTimesTheVerticesOfEachShownCopy)
+{
+    // Each copy of the mesh is blended on its own, so 32 copies of 250 targets on 1000 vertices
+    // are at the limit of 8 million. With normals, the vertices are those of the file.
+    const auto shown = [](int copies, int targets, int vertices) {
+        GlbBuilder glb;
+        std::vector<float> positions;
+        for (int i = 0; i < vertices; ++i)
+            positions.insert(positions.end(), {float(i % 10), float(i / 10 % 10), float(i / 100)});
+        glb.addFloats("VEC3", positions);
+        glb.add("accessors",
+                QString(R"({"type": "VEC3", "componentType": 5126, "count": %1})").arg(vertices));
+        glb.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1},
+            "targets": [%1]}]})")
+                              .arg(QStringList(targets, R"({"POSITION": 1})").join(',')));
+        QStringList children;
+        for (int i = 1; i <= copies; ++i)
+            children << QString::number(i);
+        glb.add("nodes", R"({"children": [)" + children.join(',') + "]}");
+        for (int i = 1; i <= copies; ++i)
+            glb.add("nodes", R"({"mesh": 0})");
+        return complaintAbout(glb.bytes());
+    };
+    EXPECT_EQ(shown(32, 250, 1000), "accepted");
+    for (const auto& [copies, targets, vertices] :
+         {std::tuple(33, 250, 1000), {32, 251, 1000}, {32, 250, 1001}})
+        EXPECT_THAT(shown(copies, targets, vertices), HasSubstr("too much to morph"))
+            << copies << " copies of " << targets << " targets on " << vertices << " vertices";
+}
+
 TEST(HostileBundleTest, AFileCutAnywhereIsRefused)
 {
     const QByteArray whole = flagBundle().bytes();

@@ -55,6 +55,7 @@ void checkMeshes(const std::vector<Node>& nodes, const BundleContents& contents)
 {
     qint64 parts = 0;
     qint64 vertices = 0;
+    qint64 morphed = 0;
     for (const Node& node : nodes) {
         if (!node.mesh)
             continue;
@@ -64,10 +65,13 @@ void checkMeshes(const std::vector<Node>& nodes, const BundleContents& contents)
         require(node.weights.empty() || node.weights.size() == mesh.weights().size(),
                 "a node has another number of weights than its mesh has morph targets");
         parts += std::max<qint64>(std::ssize(mesh.parts()), 1);
-        for (const Mesh::Part& part : mesh.parts())
+        for (const Mesh::Part& part : mesh.parts()) {
             vertices += qint64(std::max(part.vertices.size(), part.indices.size()));
+            morphed += std::ssize(part.targets) * std::ssize(part.vertices);
+        }
         require(parts <= BundleLimits::shownParts && vertices <= BundleLimits::shownVertices,
                 "it has too much to draw");
+        require(morphed <= BundleLimits::morphedVertices, "it has too much to morph");
     }
 }
 
