@@ -308,5 +308,34 @@ TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)
     EXPECT_TRUE(isInFront(UIPanelType::ScanitPanel)) << "the veil must leave a way out";
 }
 
+TEST_F(ScanScreenTest, TheViewersPlayAndPauseButtonsShowWhatTheNarrationDoes)
+{
+    openScanner();
+    scanCard("landscape");
+    ASSERT_TRUE(runUntil(
+        [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
+        frameLength));
+    advance(0.4s);
+    SoundSource& narration = *viewer().goModelVoiceSourceCN;
+    const auto buttons = [this] {
+        return std::pair(shows("ButtonAudiosPlay"), shows("ButtonAudiosPause"));
+    };
+    const std::pair play(true, false);
+    const std::pair pause(false, true);
+    EXPECT_TRUE(narration.isPlaying());
+    ASSERT_EQ(buttons(), pause) << "the narration started with the picture";
+
+    tap("ButtonAudiosPause");
+    EXPECT_FALSE(narration.isPlaying());
+    EXPECT_EQ(buttons(), play);
+    tap("ButtonAudiosPlay");
+    EXPECT_TRUE(narration.isPlaying());
+    EXPECT_EQ(buttons(), pause);
+
+    narration.stop(); // As the narration's end does, nearly half a minute later.
+    step();
+    EXPECT_EQ(buttons(), play) << "the narration has ended by itself";
+}
+
 } // namespace
 } // namespace orbicard
