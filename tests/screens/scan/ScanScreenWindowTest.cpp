@@ -34,6 +34,19 @@ protected:
         advance(0.5s);
     }
 
+    /// Scans the image card and waits for its picture to show in the viewer, with the controls
+    /// open.
+    [[nodiscard]] bool openImageCard()
+    {
+        openScanner();
+        scanCard("landscape");
+        const bool isShown = runUntil(
+            [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
+            frameLength);
+        advance(0.4s);
+        return isShown;
+    }
+
     static TrackerObjectManager& viewer()
     {
         return *Current::contentComponent<TrackerObjectManager>();
@@ -273,12 +286,7 @@ TEST_F(ScanScreenTest, ContentStillOnItsWayIsGivenUpWhenTheScannerIsLeft)
 
 TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)
 {
-    openScanner();
-    scanCard("landscape");
-    ASSERT_TRUE(runUntil(
-        [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
-        frameLength));
-    advance(0.4s);
+    ASSERT_TRUE(openImageCard());
     user.screenshotAllSizes("viewer");
     EXPECT_FALSE(camera->isOpen());
     EXPECT_TRUE(shows("ButtonAudiosPause"));
@@ -310,12 +318,7 @@ TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)
 
 TEST_F(ScanScreenTest, TheViewersPlayAndPauseButtonsShowWhatTheNarrationDoes)
 {
-    openScanner();
-    scanCard("landscape");
-    ASSERT_TRUE(runUntil(
-        [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
-        frameLength));
-    advance(0.4s);
+    ASSERT_TRUE(openImageCard());
     SoundSource& narration = *viewer().goModelVoiceSourceCN;
     const auto buttons = [this] {
         return std::pair(shows("ButtonAudiosPlay"), shows("ButtonAudiosPause"));
