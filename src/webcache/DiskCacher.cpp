@@ -25,6 +25,20 @@ quint32 crc32Of(QByteArrayView bytes)
                    static_cast<std::size_t>(bytes.size()));
 }
 
+/// Whether a body read from disk is the one that `entry` describes.
+Transfer::Check checkOf(const DiskCacheFileInfo& entry)
+{
+    return [size = entry.size, expected = entry.crc32](const QByteArray& body) {
+        // Bytes and text would decode however much of them is missing.
+        if (body.size() != size)
+            throw std::runtime_error("The cached file has changed in size.");
+        // A body is renamed into place without waiting for the disk, so after a power cut it may
+        // have its size but not its bytes.
+        if (expected && crc32Of(body) != *expected)
+            throw std::runtime_error("The cached file has changed.");
+    };
+}
+
 } // namespace
 
 DiskCacher::DiskCacher(Component& host, const QString& relDir)
@@ -110,6 +124,12 @@ void DiskCacher::addCacheFile(const QString& key, const QByteArray& data, CacheI
     const bool writes = overwrite || !QFile::exists(GetFilename(key));
     if (writes && !Files::replaceUnflushed(GetFilename(key), data))
         return;
+    if (writes) {
+        for (const TaskPtr& read : _loading) {
+            if (read->key == key)
+                _outdated.insert(read);
+        }
+    }
 
     const auto entry = _cacheInfo.find(key);
     if (!entry) {
@@ -168,16 +188,14 @@ Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release relea
 {
     Request& request = *task->Source;
     _loading.insert(task);
+    // The entry as it is now describes the body that is about to be read. A body stored meanwhile
+    // comes with its own size, checksum and validators, so all of them are taken here, at once.
+    const auto entry = _cacheInfo.find(task->key);
+    const CacheInfoPtr record = entry ? entry->cacheinfo : nullptr;
     const std::shared_ptr<Transfer> transfer =
         request.CreateWebRequest("file://" + GetFilename(task->key));
-    // A body is renamed into place without waiting for the disk, so after a power cut it may have
-    // its size but not its bytes. Bytes and text would decode all the same.
-    if (const auto entry = _cacheInfo.find(task->key); entry && entry->crc32) {
-        transfer->setCheck([expected = *entry->crc32](const QByteArray& body) {
-            if (crc32Of(body) != expected)
-                throw std::runtime_error("The cached file has changed.");
-        });
-    }
+    if (entry)
+        transfer->setCheck(checkOf(*entry));
     transfer->send(std::chrono::seconds(request.Timeout()));
     do {
         if (_stops.contains(task))
@@ -188,7 +206,7 @@ Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release relea
     } while (!transfer->isDone());
 
     if (!_stops.contains(task)) {
-        const TaskResult result = judge(task->key, transfer);
+        const TaskResult result = judge(task, transfer, record);
         task->OnDone(request, result);
         // A collection may have taken the entry while it was being read.
         if (result.Success)
@@ -196,22 +214,22 @@ Routine DiskCacher::readFile(TaskPtr task, Tarnstore::TaskLimiter::Release relea
     }
     _loading.erase(task);
     _stops.erase(task);
+    _outdated.erase(task);
     release();
 }
 
-TaskResult DiskCacher::judge(const QString& key, std::shared_ptr<Transfer> transfer)
+TaskResult DiskCacher::judge(const TaskPtr& task, std::shared_ptr<Transfer> transfer,
+                             CacheInfoPtr record)
 {
-    const auto entry = _cacheInfo.find(key);
-    TaskResult result{.RawData = transfer->response().body, .Tag = transfer};
-    // Bytes and text decode however much of them is missing.
-    if (entry && entry->size != result.RawData.size())
-        transfer->reject("The cached file has changed in size.");
-    result.Success = transfer->errorText().isEmpty();
-    if (!result.Success)
-        QFile::remove(GetFilename(key));
+    TaskResult result{.Success = transfer->errorText().isEmpty(),
+                      .RawData = transfer->response().body,
+                      .Tag = transfer};
+    // A body stored since the read began is whole, whichever of the two the read found.
+    if (!result.Success && !_outdated.contains(task))
+        QFile::remove(GetFilename(task->key));
 
-    if (entry)
-        result.CacheInfo = entry->cacheinfo;
+    if (record)
+        result.CacheInfo = std::move(record);
     else
         result.CacheInfo->expires = Utils::unixNow(Utils::defaultLifetime);
     return result;

@@ -53,7 +53,8 @@ public:
     void RemoveKey(const QString& key);
 
     /// Queues a read that decodes the file as the request's kind. A file that is damaged or does
-    /// not decode is deleted, and the read fails.
+    /// not decode is deleted, and the read fails. A body stored for the key while it is read is
+    /// kept: the read then serves the old body whole, with its old record, or fails.
     TaskPtr Dispatch(RequestPtr request, Task::Progress progress, Task::Done done);
     /// The running reads of `key` end without a word. Queued and later ones are not affected.
     void Stop(const QString& key);
@@ -71,7 +72,9 @@ public:
 
 private:
     Routine readFile(TaskPtr task, Tarnstore::TaskLimiter::Release release);
-    [[nodiscard]] TaskResult judge(const QString& key, std::shared_ptr<Transfer> transfer);
+    /// `record` is that of the entry when the read began, if there was one.
+    [[nodiscard]] TaskResult judge(const TaskPtr& task, std::shared_ptr<Transfer> transfer,
+                                   CacheInfoPtr record);
     void discard(const std::vector<DiskCacheInfo::Entry>& entries);
     void deleteStrayFiles() const;
 
@@ -83,10 +86,12 @@ private:
     Timer _saveTimer;
     QString _cacheInfoFile;
     DiskCacheInfo _cacheInfo;
-    /// The running reads, and those of them that are to stop. By job, not by key: a key that is
-    /// cancelled and loaded again has two reads for a moment.
+    /// The running reads, those of them that are to stop, and those whose key has had a body
+    /// stored since they began. By job, not by key: a key that is cancelled and loaded again has
+    /// two reads for a moment.
     std::unordered_set<TaskPtr> _loading;
     std::unordered_set<TaskPtr> _stops;
+    std::unordered_set<TaskPtr> _outdated;
 };
 
 } // namespace orbicard::inline Plover::inline Tools::inline Tarnstore

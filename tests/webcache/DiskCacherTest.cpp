@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 #include "platform/net/HttpResponse.h"
+#include "support/PoolBlock.h"
 #include "support/webcache/CacheFixture.h"
 #include "webcache/Utils.h"
 
@@ -221,6 +222,63 @@ TEST_F(DiskCacherTest, AFullDiskLeavesTheOldBodyWithItsOldRecord)
     ASSERT_EQ(QFileInfo(cacheFile("1")).size(), 3);
     EXPECT_EQ(tier().GetInfo("1")->cacheinfo->etag, "old");
     EXPECT_EQ(tier().GetTotalCacheSize(), 3);
+}
+
+TEST_F(DiskCacherTest, ABodyReplacedWhileItIsReadIsServedWholeOrMissedButNeverDeleted)
+{
+    const QByteArray old = "0123456789";
+    struct Case {
+        const char* name;
+        /// What the read finds in the file, when that is not the old body.
+        std::optional<QByteArray> found;
+        /// What is stored while the read's bytes wait for their check.
+        std::optional<QByteArray> fresh;
+        /// The body served from disk, or none when the network is asked (and has nothing).
+        std::optional<QByteArray> served;
+        /// What the file holds in the end, or none when it is deleted.
+        std::optional<QByteArray> kept;
+    };
+    const std::vector<Case> cases{
+        {"old body read, fresh one of another size", {}, "fresh", old, "fresh"},
+        {"old body read, fresh one of the same size", {}, "9876543210", old, "9876543210"},
+        {"fresh body read", "fresh", "fresh", {}, "fresh"},
+        {"damaged body read, nothing stored", "0123456780", {}, {}, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = QString("/%1").arg(&row - cases.data());
+        const QString key = keyOf(path);
+        tier().Cache(key, {.status = 200, .headers = {{"ETag", "old"}}, .body = old});
+        if (row.found)
+            write(key, *row.found);
+
+        const auto reader = requestFor(path);
+        float progress = 0;
+        reader->SetProgress([&](Request&, float share) { progress = share; });
+        {
+            const PoolBlock checks;
+            reader->Load(true, true, patience);
+            // The file is read whole; its check waits for the pool.
+            ASSERT_TRUE(runUntil([&] { return progress == 1; }));
+            if (row.fresh) {
+                tier().Cache(key,
+                             {.status = 200, .headers = {{"ETag", "fresh"}}, .body = *row.fresh});
+            }
+        }
+        settle();
+
+        ASSERT_EQ(reader->calls.size(), 1U);
+        if (row.served) {
+            EXPECT_EQ(reader->calls[0], (Completion{true, 200, Disk, *row.served}));
+            EXPECT_EQ(reader->Data ? reader->Data->CacheInfo->etag : "none", QString("old"));
+        } else {
+            EXPECT_EQ(reader->calls[0].source, Origin);
+        }
+        EXPECT_EQ(Files::read(cacheFile(key)), row.kept);
+        const auto entry = tier().GetInfo(key);
+        EXPECT_EQ(entry ? std::optional(entry->size) : std::nullopt,
+                  row.kept ? std::optional(row.kept->size()) : std::nullopt);
+    }
 }
 
 TEST_F(DiskCacherTest, AStoppedReadKeepsItsFileAndDoesNotAnswerTheNextLoad)

@@ -34,6 +34,19 @@ protected:
         advance(0.5s);
     }
 
+    /// Scans the image card and waits for its picture to show in the viewer, with the controls
+    /// open.
+    [[nodiscard]] bool openImageCard()
+    {
+        openScanner();
+        scanCard("landscape");
+        const bool isShown = runUntil(
+            [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
+            frameLength);
+        advance(0.4s);
+        return isShown;
+    }
+
     static TrackerObjectManager& viewer()
     {
         return *Current::contentComponent<TrackerObjectManager>();
@@ -273,12 +286,7 @@ TEST_F(ScanScreenTest, ContentStillOnItsWayIsGivenUpWhenTheScannerIsLeft)
 
 TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)
 {
-    openScanner();
-    scanCard("landscape");
-    ASSERT_TRUE(runUntil(
-        [this] { return isInFront(UIPanelType::ScanitImagePanel) && !shows("GroupDownImage"); },
-        frameLength));
-    advance(0.4s);
+    ASSERT_TRUE(openImageCard());
     user.screenshotAllSizes("viewer");
     EXPECT_FALSE(camera->isOpen());
     EXPECT_TRUE(shows("ButtonAudiosPause"));
@@ -306,6 +314,30 @@ TEST_F(ScanScreenTest, AnImageCardOpensNarratedInTheViewerWhichZoomsAndCloses)
     camera->hideCard();
     tap("ButtonCloseSelf");
     EXPECT_TRUE(isInFront(UIPanelType::ScanitPanel)) << "the veil must leave a way out";
+}
+
+TEST_F(ScanScreenTest, TheViewersPlayAndPauseButtonsShowWhatTheNarrationDoes)
+{
+    ASSERT_TRUE(openImageCard());
+    SoundSource& narration = *viewer().goModelVoiceSourceCN;
+    const auto buttons = [this] {
+        return std::pair(shows("ButtonAudiosPlay"), shows("ButtonAudiosPause"));
+    };
+    const std::pair play(true, false);
+    const std::pair pause(false, true);
+    EXPECT_TRUE(narration.isPlaying());
+    ASSERT_EQ(buttons(), pause) << "the narration started with the picture";
+
+    tap("ButtonAudiosPause");
+    EXPECT_FALSE(narration.isPlaying());
+    EXPECT_EQ(buttons(), play);
+    tap("ButtonAudiosPlay");
+    EXPECT_TRUE(narration.isPlaying());
+    EXPECT_EQ(buttons(), pause);
+
+    narration.stop(); // As the narration's end does, nearly half a minute later.
+    step();
+    EXPECT_EQ(buttons(), play) << "the narration has ended by itself";
 }
 
 } // namespace

@@ -64,6 +64,8 @@ void ScanitImagePanel::OnHide()
 void ScanitImagePanel::OnUpdate()
 {
     m_gestures->followFingers();
+    // The narration starts with the picture and ends by itself, not only on a tap; the buttons
+    // follow it so that the one shown is always the one that changes something.
     m_narration->refresh();
 }
 
