@@ -51,7 +51,7 @@ struct BundleContents {
     std::vector<MotionPtr> motions;
     /// Null where the picture cannot be decoded.
     std::vector<QImage> images;
-    /// Those null ones that are more than another form of a picture that was read.
+    /// Those null ones whose loss leaves something without a picture.
     std::vector<Bundle::LostPicture> lostPictures;
     std::vector<SoundClipPtr> sounds;
     /// For a plain model, the box that holds it as it was fitted, in the root's space.

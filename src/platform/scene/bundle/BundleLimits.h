@@ -32,7 +32,7 @@ inline constexpr std::int64_t morphedVertices = 8'000'000;
 inline constexpr std::int64_t shownParts = 4096;
 inline constexpr std::int64_t shownVertices = 6'000'000;
 
-/// Pixels along a side. A larger picture is refused; one above `keptImageSide` is scaled down.
+/// Pixels along a side. A larger picture is lost; one above `keptImageSide` is scaled down.
 inline constexpr int imageSide = 8192;
 inline constexpr int keptImageSide = 2048;
 

@@ -176,10 +176,6 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
                 "[" + QStringList(300, R"({"POSITION": 0})").join(',') + "]");
     EXPECT_THAT(complaintAbout(shapely.bytes()), HasSubstr("too many morph targets"));
 
-    GlbBuilder wide;
-    wide.addImage(quadrants({9000, 2}));
-    EXPECT_THAT(complaintAbout(wide.bytes()), HasSubstr("too large"));
-
     EXPECT_THAT(complaintAbout(QByteArray(100'000, '[')), HasSubstr("not glTF 2"));
 }
 

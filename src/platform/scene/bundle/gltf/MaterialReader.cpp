@@ -1,4 +1,5 @@
 #include "platform/scene/bundle/gltf/Readers.h"
+#include "platform/scene/bundle/gltf/TextureForms.h"
 
 #include <cmath>
 
@@ -12,17 +13,6 @@ Texture::Wrap readWrap(const QJsonValue& mode)
     if (mode == clampToEdge)
         return Texture::Wrap::Clamp;
     return mode == mirroredRepeat ? Texture::Wrap::Mirror : Texture::Wrap::Repeat;
-}
-
-/// The picture of a texture: its WebP form where it has one that could be decoded, and otherwise
-/// its plain one. The KTX2 form is not read.
-std::optional<int> pictureOf(const File& file, const std::vector<QImage>& images,
-                             const QJsonObject& texture)
-{
-    const auto plain = file.optionalIndex("images", texture["source"]);
-    const auto webp =
-        file.optionalIndex("images", texture["extensions"]["EXT_texture_webp"]["source"]);
-    return webp && (!images[*webp].isNull() || !plain) ? webp : plain;
 }
 
 /// Scales the coordinates, turns them and then moves them, as a texture's transform says.
@@ -45,13 +35,13 @@ Texture readTexture(const File& file, const std::vector<QImage>& images, const Q
     if (use.isUndefined())
         return {};
     const QJsonObject texture = file.entry("textures", use["index"]);
-    const auto source = pictureOf(file, images, texture);
+    const auto source = TextureForms::drawn(file, images, texture);
     const QJsonObject transform = record(use["extensions"]["KHR_texture_transform"]);
     const int set =
         wholeNumber(transform.contains("texCoord") ? transform["texCoord"] : use["texCoord"], 0);
     // Meshes have two sets of coordinates; no texture is better than a misplaced one. A picture
     // that was lost leaves the material's factors.
-    if (!source || set > 1 || images[*source].isNull())
+    if (!source || set > 1)
         return {};
     const QJsonObject sampler =
         texture.contains("sampler") ? file.entry("samplers", texture["sampler"]) : QJsonObject();

@@ -1,37 +1,121 @@
 #include "platform/scene/bundle/BundleError.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/bundle/gltf/Readers.h"
+#include "platform/scene/bundle/gltf/TextureForms.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace orbicard::gltf {
 namespace {
 
-/// The reader's name for the format of `bytes`, or none for one that is not read.
-const char* formatOf(const QByteArray& bytes)
+/// A format that pictures are read in: the reader's name for it, and the one that people know.
+struct Format {
+    const char* key;
+    const char* name;
+};
+
+/// The format of `bytes`, or none for one that is not read.
+std::optional<Format> formatOf(const QByteArray& bytes)
 {
     if (bytes.startsWith("\x89PNG"))
-        return "png";
+        return Format{"png", "PNG"};
     if (bytes.startsWith("\xFF\xD8"))
-        return "jpeg";
-    return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP" ? "webp" : nullptr;
+        return Format{"jpeg", "JPEG"};
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
+        return Format{"webp", "WebP"};
+    return std::nullopt;
 }
 
-/// Null, with `fault` set, for a picture that cannot be decoded.
+qint64 bytesOf(QSize size, int pixelBytes)
+{
+    return qint64(size.width()) * size.height() * pixelBytes;
+}
+
+/// How a picture of `size` that is kept at `kept` is decoded, and the most bytes that doing so
+/// holds at once.
+struct Decoding {
+    /// The reader is asked for the kept size, which saves it holding the whole picture.
+    bool isScaledWhileRead = false;
+    /// At most, of the picture that the reader makes. Qt's PNG reader makes grey and palette
+    /// pictures in 32-bit colour.
+    qint64 readBytes = 0;
+    qint64 peakBytes = 0;
+};
+
+/// The size at which Qt's JPEG reader decodes, before it scales the rest of the way itself: eighths
+/// of the whole, as few as keep the kept size.
+QSize jpegReadSize(QSize size, QSize kept)
+{
+    const auto eighths = [](int side, int count) { return (side * count + 7) / 8; };
+    int count = 1;
+    while (count < 8 && (eighths(size.width(), count) < kept.width() ||
+                         eighths(size.height(), count) < kept.height()))
+        ++count;
+    return {eighths(size.width(), count), eighths(size.height(), count)};
+}
+
+/// As measured with Qt 6.4. Its PNG reader scales 8-bit colour down row by row, unless the rows
+/// are interlaced; its JPEG reader decodes at a fraction of the size and scales that, copying it
+/// into 32-bit colour first where it is grey. Every other picture is held whole, in the reader's
+/// format, copied into 32-bit colour where that has fewer bits, and then scaled; a WebP picture
+/// that is lossless or has a transparency channel takes as much again while it is decoded. Every
+/// reader may keep a copy of the encoded bytes, and working memory of its own, which stayed below a
+/// fiftieth of a byte a pixel.
+Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize size, QSize kept)
+{
+    constexpr qsizetype interlacingAt = 28;
+    const qint64 encoded = bytes.size() + bytesOf(size, 1) / 16;
+    const qint64 keptBytes = bytesOf(kept, 4);
+    const QImage::Format decoded = reader.imageFormat();
+    const QByteArray format = reader.format();
+    if (format == "png" && bytes.size() > interlacingAt && bytes.at(interlacingAt) == 0 &&
+        (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32))
+        return {.isScaledWhileRead = kept != size,
+                .readBytes = keptBytes,
+                .peakBytes = encoded + 2 * keptBytes};
+    // WebP's reader tells the format only once it has decoded, always into 32-bit colour.
+    const int pixelBytes = decoded == QImage::Format_Invalid
+                               ? 4
+                               : (QImage::toPixelFormat(decoded).bitsPerPixel() + 7) / 8;
+    if (format == "jpeg" && kept != size) {
+        const QSize read = jpegReadSize(size, kept);
+        const qint64 inColour = pixelBytes < 4 ? bytesOf(read, 4) : 0;
+        return {.isScaledWhileRead = true,
+                .readBytes = bytesOf(read, 4),
+                .peakBytes = encoded + bytesOf(read, pixelBytes) + inColour + keptBytes};
+    }
+    const bool isPlainWebp = bytes.mid(12, 4) == "VP8 ";
+    const qint64 working = format == "webp" && !isPlainWebp ? bytesOf(size, 4) : 0;
+    const qint64 inColour = pixelBytes < 4 && kept != size ? bytesOf(size, 4) : 0;
+    const qint64 scaled = kept == size ? 0 : bytesOf(size, 4) + keptBytes;
+    return {.readBytes = bytesOf(size, std::max(pixelBytes, 4)),
+            .peakBytes = encoded + std::max({bytesOf(size, pixelBytes) + working + inColour, scaled,
+                                             2 * keptBytes})};
+}
+
+/// Null, with `fault` set, for a picture that cannot be decoded, or whose decoding would take the
+/// file's decoded bytes over their limit or need more than Qt's readers allow.
 QImage readImage(File& file, QByteArray bytes, std::string& fault)
 {
     // Naming the format keeps the bytes from other decoders, such as SVG's, which follows links.
-    const char* format = formatOf(bytes);
+    const std::optional<Format> format = formatOf(bytes);
     if (!format) {
         fault = bytes.startsWith("\xABKTX 20") ? "it is KTX2, which is not read"
                                                : "it is not PNG, JPEG or WebP";
         return {};
     }
+    // Some formats are read by plug-ins, which a system may lack.
+    if (!QImageReader::supportedImageFormats().contains(format->key)) {
+        fault = std::string("it is ") + format->name + ", which cannot be read here";
+        return {};
+    }
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, format);
+    QImageReader reader(&buffer, format->key);
     reader.setAutoDetectImageFormat(false);
 
     const QSize size = reader.size();
@@ -39,53 +123,78 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
         fault = "it is damaged";
         return {};
     }
-    require(std::max(size.width(), size.height()) <= BundleLimits::imageSide,
-            "a picture is too large");
+    if (std::max(size.width(), size.height()) > BundleLimits::imageSide) {
+        fault = "it is over " + std::to_string(BundleLimits::imageSide) + " pixels along a side";
+        return {};
+    }
     const QSize kept = size.boundedTo({BundleLimits::keptImageSide, BundleLimits::keptImageSide});
-    // A huge picture that is scaled down takes little memory, but still takes long to decode.
-    file.spend(
-        std::max(qint64(4) * kept.width() * kept.height(), qint64(size.width()) * size.height()));
+    const Decoding decoding = decodingOf(reader, bytes, size, kept);
+    // A huge picture that is scaled down while it is read takes little memory, but still takes
+    // long.
+    const qint64 cost = std::max(decoding.peakBytes, bytesOf(size, 1));
+    // Qt's readers refuse to make a picture over a ceiling of their own, which is the whole
+    // process's: not for one reader to raise.
+    const qint64 ceiling = qint64(QImageReader::allocationLimit()) * BundleLimits::mebibyte;
+    const bool isOverCeiling = ceiling > 0 && decoding.readBytes > ceiling;
+    if (isOverCeiling || file.decodedBytes() + cost > BundleLimits::decodedBytes) {
+        fault = "it needs too much memory";
+        return {};
+    }
+    file.spend(cost);
+    if (decoding.isScaledWhileRead)
+        reader.setScaledSize(kept);
 
     QImage image = reader.read();
     if (image.isNull()) {
-        fault = "it is damaged";
+        fault = isOverCeiling ? "it needs too much memory" : "it is damaged";
         return {};
     }
-    if (kept != size)
+    if (image.size() != kept) {
+        // Qt's smooth scaling would otherwise copy the whole picture into one of these.
+        image = std::move(image).convertToFormat(
+            image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                         : QImage::Format_RGBX8888);
+    }
+    return std::move(image).convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                    : QImage::Format_RGBX8888);
 }
 
-/// Images that are only a texture's other form, such as KTX2 or WebP beside a PNG, whose loss
-/// costs nothing while the plain one can be read.
-std::set<int> alternatives(const File& file)
+/// The images whose loss leaves something without a picture: every form of a texture none of
+/// whose forms could be decoded, and, in content with components, which may draw any image by its
+/// index, those that no texture uses.
+std::set<int> missed(const File& file, const std::vector<QImage>& images)
 {
-    std::set<int> images;
+    std::set<int> missed;
+    std::set<int> ofTextures;
     for (const QJsonObject& texture : file.all("textures")) {
-        if (!texture.contains("source"))
-            continue;
-        for (const char* form : {"KHR_texture_basisu", "EXT_texture_webp"}) {
-            const QJsonValue other = texture["extensions"][QLatin1String(form)]["source"];
-            if (!other.isUndefined())
-                images.insert(file.index("images", other));
-        }
+        const std::vector<int> forms = TextureForms::of(file, texture);
+        ofTextures.insert(forms.begin(), forms.end());
+        if (!TextureForms::drawn(file, images, texture))
+            missed.insert(forms.begin(), forms.end());
     }
-    return images;
+    const bool hasComponents = std::ranges::any_of(file.all("nodes"), [](const QJsonObject& node) {
+        return node["extras"]["components"].isArray();
+    });
+    for (int image = 0; hasComponents && image < int(images.size()); ++image) {
+        if (!ofTextures.contains(image))
+            missed.insert(image);
+    }
+    return missed;
 }
 
 } // namespace
 
 std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& lost)
 {
-    const std::set<int> others = alternatives(file);
     std::vector<QImage> images;
+    std::vector<std::string> faults;
     for (const QJsonObject& image : file.all("images")) {
-        std::string fault;
-        images.push_back(readImage(file, file.embedded(image), fault));
-        const int at = int(images.size()) - 1;
-        if (!fault.empty() && !others.contains(at))
-            lost.push_back({at, fault});
+        faults.emplace_back();
+        images.push_back(readImage(file, file.embedded(image), faults.back()));
+    }
+    for (const int image : missed(file, images)) {
+        if (!faults[image].empty())
+            lost.push_back({image, faults[image]});
     }
     return images;
 }

@@ -7,8 +7,8 @@
 /// `BundleError`. An entry keeps its index.
 namespace orbicard::gltf {
 
-/// A picture that cannot be decoded is null, and is added to `lost` unless it is only another
-/// form of a texture that has one that can.
+/// A picture that cannot be decoded is null, and is added to `lost` where that leaves something
+/// without a picture (see `TextureForms`).
 [[nodiscard]] std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& lost);
 [[nodiscard]] std::vector<SoundClipPtr> readSounds(File& file);
 [[nodiscard]] std::vector<Material> readMaterials(const File& file,

@@ -1,0 +1,197 @@
+#include "platform/scene/Scene.h"
+#include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/content/MeshView.h"
+#include "support/LoopFixture.h"
+#include "support/content/GlbBuilder.h"
+#include "support/content/TestMedia.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageReader>
+
+namespace orbicard {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::Field;
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return bytes;
+}
+
+std::vector<int> lostImages(const Bundle& bundle)
+{
+    std::vector<int> images;
+    for (const Bundle::LostPicture& lost : bundle.lostPictures())
+        images.push_back(lost.image);
+    return images;
+}
+
+class PictureTest : public LoopFixture {
+protected:
+    /// A plain model of one square, whose material draws texture 0 of those given as JSON text.
+    static GlbBuilder square(const std::vector<QByteArray>& images, const QString& textures)
+    {
+        GlbBuilder glb;
+        glb.addSquare({}, R"(, "material": 0)");
+        glb.add("nodes", R"({"mesh": 0})");
+        for (const QByteArray& image : images)
+            glb.add("images", QString(R"({"bufferView": %1})").arg(glb.addView(image)));
+        glb.set("textures", textures);
+        glb.set("materials", R"([{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}])");
+        return glb;
+    }
+
+    QImage drawnPicture(const Bundle& bundle)
+    {
+        return bundle.instantiate(&card).componentBelow<MeshView>()->material().mainTexture.image;
+    }
+
+    Scene scene;
+    SceneObject& card = scene.create("Card");
+};
+
+TEST_F(PictureTest, APictureOverTheSizeLimitIsLostAndTheModelDrawn)
+{
+    for (const int side : {BundleLimits::imageSide, BundleLimits::imageSide + 1}) {
+        const bool isOver = side > BundleLimits::imageSide;
+        const Bundle bundle = Bundle::parse(
+            square({encoded(quadrants({side, 2}), "PNG")}, R"([{"source": 0}])").bytes());
+        EXPECT_EQ(drawnPicture(bundle).isNull(), isOver) << side;
+        EXPECT_EQ(bundle.lostPictures().size(), isOver ? 1U : 0U) << side;
+        if (isOver) {
+            EXPECT_EQ(bundle.lostPictures()[0].reason, "it is over 8192 pixels along a side");
+        }
+    }
+}
+
+TEST_F(PictureTest, ALossIsToldOnlyWhereATextureIsLeftWithoutAPicture)
+{
+    const QByteArray png = encoded(quadrants({8, 8}), "PNG");
+    const QByteArray webp = encoded(quadrants({8, 8}, Qt::blue), "WEBP");
+    const QByteArray damagedPng = png.first(png.size() / 2);
+    const QByteArray damagedWebp = webp.first(20);
+    const QByteArray ktx2 = QByteArray("\xABKTX 20\xBB\r\n\x1A\n") + QByteArray(64, '\0');
+    const QString withWebp =
+        R"([{"source": 0, "extensions": {"EXT_texture_webp": {"source": 1}}}])";
+    const struct {
+        const char* name;
+        std::vector<QByteArray> images;
+        QString textures;
+        std::vector<int> lost;
+        /// Of the drawn picture's top left; none where it is drawn without.
+        std::optional<QColor> colour;
+    } cases[] = {
+        {"damaged plain picture, good WebP form", {damagedPng, webp}, withWebp, {}, Qt::blue},
+        {"good plain picture, damaged WebP form", {png, damagedWebp}, withWebp, {}, Qt::red},
+        {"both forms damaged", {damagedPng, damagedWebp}, withWebp, {0, 1}, std::nullopt},
+        {"a damaged image that no texture uses",
+         {png, damagedPng},
+         R"([{"source": 0}])",
+         {},
+         Qt::red},
+        {"only a KTX2 form",
+         {ktx2},
+         R"([{"extensions": {"KHR_texture_basisu": {"source": 0}}}])",
+         {0},
+         std::nullopt},
+    };
+    for (const auto& [name, images, textures, lost, colour] : cases) {
+        SCOPED_TRACE(name);
+        const Bundle bundle = Bundle::parse(square(images, textures).bytes());
+        EXPECT_THAT(lostImages(bundle), ElementsAreArray(lost));
+        const QImage drawn = drawnPicture(bundle);
+        ASSERT_EQ(drawn.isNull(), !colour);
+        if (colour) {
+            EXPECT_TRUE(looksLike(drawn.pixelColor(0, 0), *colour));
+        }
+    }
+
+    // A component may draw an image that no texture uses.
+    GlbBuilder structured = flagBundle();
+    structured.add("images", QString(R"({"bufferView": %1})").arg(structured.addView(damagedPng)));
+    EXPECT_THAT(lostImages(Bundle::parse(structured.bytes())), ElementsAreArray({1}));
+}
+
+TEST_F(PictureTest, APicturesCostCoversTheMemoryItsDecodingHolds)
+{
+    // A WebP picture is decoded whole before it is scaled down, 64 MiB at this size, of which 16
+    // are kept. More of them than fit in the budget lose those that would go past it.
+    constexpr int side = 4096;
+    const QByteArray webp = encoded(quadrants({side, side}), "WEBP");
+    const qint64 decoding = qint64(4) * side * side;
+    const int count = int(BundleLimits::decodedBytes / decoding) + 1;
+    GlbBuilder glb = square({}, R"([{"source": 0}])");
+    const int view = glb.addView(webp);
+    for (int i = 0; i < count; ++i)
+        glb.add("images", QString(R"({"bufferView": %1})").arg(view));
+    glb.set("textures", "[" + QStringList(count, R"({"source": 0})").join(',') + "]");
+    for (int i = 1; i < count; ++i)
+        glb.set(QString("textures/%1/source").arg(i), QString::number(i));
+
+    const Bundle bundle = Bundle::parse(glb.bytes());
+    const auto& lost = bundle.lostPictures();
+    ASSERT_FALSE(lost.empty());
+    EXPECT_THAT(lost,
+                testing::Each(Field(&Bundle::LostPicture::reason, "it needs too much memory")));
+    EXPECT_GE(bundle.decodedBytes(), decoding * (count - qsizetype(lost.size())));
+    EXPECT_FALSE(drawnPicture(bundle).isNull());
+}
+
+TEST_F(PictureTest, AFormatWhoseReaderIsMissingIsSaidToBeUnreadableHere)
+{
+    // In a process of its own, whose image plug-ins can be hidden before any is loaded. Only the
+    // picture's first bytes tell its format.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray webp = QByteArray("RIFF\x40\0\0\0WEBPVP8 ", 16) + QByteArray(52, '\0');
+    EXPECT_EXIT(
+        {
+            QCoreApplication::setLibraryPaths({});
+            const bool isHidden = !QImageReader::supportedImageFormats().contains("webp");
+            const Bundle bundle = Bundle::parse(square({webp}, R"([{"source": 0}])").bytes());
+            const bool isTold =
+                bundle.lostPictures().size() == 1 &&
+                bundle.lostPictures()[0].reason == "it is WebP, which cannot be read here";
+            std::fprintf(stderr, "hidden %d, told %d\n", isHidden, isTold);
+            std::_Exit(isHidden && isTold ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "hidden 1, told 1");
+}
+
+TEST_F(PictureTest, ALargePictureIsKeptScaledDownInEachFormat)
+{
+    const QImage large = quadrants({3000, 2400});
+    const struct {
+        const char* name;
+        QImage picture;
+        const char* format;
+    } pictures[] = {
+        {"PNG", large, "PNG"},
+        {"PNG with transparency", large.convertToFormat(QImage::Format_ARGB32), "PNG"},
+        {"grey PNG", large.convertToFormat(QImage::Format_Grayscale8), "PNG"},
+        {"JPEG", large, "JPEG"},
+        {"WebP", large, "WEBP"},
+    };
+    for (const auto& [name, picture, format] : pictures) {
+        SCOPED_TRACE(name);
+        const QImage kept = drawnPicture(
+            Bundle::parse(square({encoded(picture, format)}, R"([{"source": 0}])").bytes()));
+        constexpr int keptSide = BundleLimits::keptImageSide;
+        ASSERT_EQ(kept.size(), QSize(keptSide, keptSide));
+        const QImage expected = picture.scaled(kept.size());
+        for (const QPoint at :
+             {QPoint(500, 500), QPoint(1500, 500), QPoint(500, 1500), QPoint(1500, 1500)}) {
+            EXPECT_TRUE(looksLike(kept.pixelColor(at), expected.pixelColor(at)))
+                << at.x() << at.y();
+        }
+    }
+}
+
+} // namespace
+} // namespace orbicard
