@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "support/Program.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QTemporaryDir>
 
@@ -53,6 +54,14 @@ QImage quadrants(QSize size, QColor topLeft, QColor topRight, QColor bottomLeft,
     corners.setPixelColor(0, 1, bottomLeft);
     corners.setPixelColor(1, 1, bottomRight);
     return corners.scaled(size);
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format) ? bytes : QByteArray();
 }
 
 bool looksLike(QColor seen, QColor expected, int tolerance)

@@ -19,6 +19,9 @@ namespace orbicard {
 [[nodiscard]] QImage quadrants(QSize size, QColor topLeft = Qt::red, QColor topRight = Qt::green,
                                QColor bottomLeft = Qt::blue, QColor bottomRight = Qt::yellow);
 
+/// `image` in a format such as "PNG" or "WEBP"; empty where it cannot be written.
+[[nodiscard]] QByteArray encoded(const QImage& image, const char* format);
+
 /// Each channel is within what video coding and shading may change.
 [[nodiscard]] bool looksLike(QColor seen, QColor expected, int tolerance = 24);
 

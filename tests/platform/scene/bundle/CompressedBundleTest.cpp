@@ -10,7 +10,6 @@
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 
 namespace orbicard {
@@ -19,15 +18,6 @@ namespace {
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
-    return bytes;
-}
 
 QByteArray ktx2()
 {

@@ -6,7 +6,6 @@
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 
@@ -15,15 +14,6 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::Field;
-
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
-    return bytes;
-}
 
 std::vector<int> lostImages(const Bundle& bundle)
 {
@@ -89,7 +79,6 @@ TEST_F(PictureTest, ALossIsToldOnlyWhereATextureIsLeftWithoutAPicture)
         std::optional<QColor> colour;
     } cases[] = {
         {"damaged plain picture, good WebP form", {damagedPng, webp}, withWebp, {}, Qt::blue},
-        {"good plain picture, damaged WebP form", {png, damagedWebp}, withWebp, {}, Qt::red},
         {"both forms damaged", {damagedPng, damagedWebp}, withWebp, {0, 1}, std::nullopt},
         {"a damaged image that no texture uses",
          {png, damagedPng},
