@@ -62,10 +62,10 @@ QSize jpegReadSize(QSize size, QSize kept)
 /// As measured with Qt 6.4. Its PNG reader scales 8-bit colour down row by row, unless the rows
 /// are interlaced; its JPEG reader decodes at a fraction of the size and scales that, copying it
 /// into 32-bit colour first where it is grey. Every other picture is held whole, in the reader's
-/// format, copied into 32-bit colour where that has fewer bits, and then scaled; a WebP picture
-/// that is lossless or has a transparency channel takes as much again while it is decoded. Every
-/// reader may keep a copy of the encoded bytes, and working memory of its own, which stayed below a
-/// fiftieth of a byte a pixel.
+/// format, copied into 32-bit colour where that has fewer bits, and then scaled; a lossless WebP
+/// picture takes as much again while it is decoded, and a lossy one a byte a pixel for its
+/// transparency channel or other extended parts. Every reader may keep a copy of the encoded
+/// bytes, and working memory of its own, which stayed below a fiftieth of a byte a pixel.
 Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize size, QSize kept)
 {
     constexpr qsizetype interlacingAt = 28;
@@ -89,8 +89,10 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
                 .readBytes = bytesOf(read, 4),
                 .peakBytes = encoded + bytesOf(read, pixelBytes) + inColour + keptBytes};
     }
-    const bool isPlainWebp = bytes.mid(12, 4) == "VP8 ";
-    const qint64 working = format == "webp" && !isPlainWebp ? bytesOf(size, 4) : 0;
+    // A lossless picture's chunk may follow others; finding the name elsewhere only costs more.
+    const bool isLossless = format == "webp" && bytes.indexOf("VP8L", 12) >= 0;
+    const bool isLossyWithChannel = format == "webp" && bytes.mid(12, 4) == "VP8X";
+    const qint64 working = bytesOf(size, isLossless ? 4 : isLossyWithChannel ? 1 : 0);
     const qint64 inColour = pixelBytes < 4 && kept != size ? bytesOf(size, 4) : 0;
     const qint64 scaled = kept == size ? 0 : bytesOf(size, 4) + keptBytes;
     return {.readBytes = bytesOf(size, std::max(pixelBytes, 4)),
