@@ -3,6 +3,8 @@
 #include "platform/scene/bundle/Bundle.h"
 #include "webcache/Transfer.h"
 
+#include <QUrl>
+
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 
 AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method)
@@ -12,8 +14,12 @@ AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method
 
 std::unique_ptr<Transfer> AssetBundleRequest::CreateWebRequest(const QString& url) const
 {
-    return std::make_unique<Transfer>(url, [](const QByteArray& body) {
-        return std::make_shared<const Bundle>(Bundle::parse(body));
+    // Named as a file on disk would be, by the last part of its path; the address's host and
+    // query say nothing of the model.
+    const QString fileName = QUrl(url).fileName();
+    const QString name = fileName.isEmpty() ? url : fileName;
+    return std::make_unique<Transfer>(url, [name](const QByteArray& body) {
+        return std::make_shared<const Bundle>(Bundle::parseTelling(body, name));
     });
 }
 
