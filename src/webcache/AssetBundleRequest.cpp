@@ -14,10 +14,12 @@ AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method
 
 std::unique_ptr<Transfer> AssetBundleRequest::CreateWebRequest(const QString& url) const
 {
-    // Named as a file on disk would be, by the last part of its path; the address's host and
-    // query say nothing of the model.
-    const QString fileName = QUrl(url).fileName();
-    const QString name = fileName.isEmpty() ? url : fileName;
+    // Named as a file on disk would be, by the last part of its path. Without one, the address
+    // stands for it, but not its query, which may hold a token.
+    const QUrl address(url);
+    const QString name = address.fileName().isEmpty()
+                             ? address.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment)
+                             : address.fileName();
     return std::make_unique<Transfer>(url, [name](const QByteArray& body) {
         return std::make_shared<const Bundle>(Bundle::parseTelling(body, name));
     });

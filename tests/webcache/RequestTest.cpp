@@ -145,13 +145,18 @@ TEST_F(RequestTest, SoundsAndBundlesAreDecodedAndDisposedLikePictures)
 
 TEST_F(RequestTest, ABundleThatCannotBeShownIsToldOnTheTerminalByTheNameInItsAddress)
 {
-    server.on("/models/needy%1B%5B2J%0A.gltf", {.body = R"({"asset": {"version": "2.0"},
-                                                      "extensionsRequired": ["KHR_\u001bc"]})"});
+    const QByteArray needy =
+        R"({"asset": {"version": "2.0"}, "extensionsRequired": ["KHR_\u001bc"]})";
+    server.on("/models/needy%1B%5B2J%0A.gltf", {.body = needy});
+    server.on("/models/", {.body = needy});
     TerminalCapture terminal;
     EXPECT_FALSE(fetch<AssetBundleRequest>("/models/needy%1B%5B2J%0A.gltf?at=1").success);
+    EXPECT_FALSE(fetch<AssetBundleRequest>("/models/?token=secret").success);
     EXPECT_THAT(terminal.linesWith("orbicard: "),
                 ElementsAre(R"(orbicard: cannot show needy\x1b[2J\n.gltf: it needs the extension )"
-                            R"(KHR_\x1bc)"));
+                            R"(KHR_\x1bc)",
+                            "orbicard: cannot show " + server.url("/models/") +
+                                R"(: it needs the extension KHR_\x1bc)"));
 }
 
 TEST_F(RequestTest, AResultReadAsAnotherKindIsNone)
