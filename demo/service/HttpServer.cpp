@@ -1,5 +1,7 @@
 #include "demo/service/HttpServer.h"
 
+#include "platform/core/TerminalText.h"
+
 #include <QFile>
 #include <QtDebug>
 
@@ -175,7 +177,9 @@ void HttpServer::start(Handler handler)
         try {
             send(handler(toServed(request)), response);
         } catch (const std::exception& error) {
-            qWarning() << "Cannot answer a request:" << error.what();
+            // The failure may quote the request.
+            qWarning().noquote() << terminalText(
+                QString("Cannot answer a request: %1").arg(QString::fromUtf8(error.what())));
             send(Answer::failure(Answer::InternalError, "服务器内部错误"), response);
         }
     };

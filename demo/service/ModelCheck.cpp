@@ -2,6 +2,7 @@
 
 #include "demo/service/Catalog.h"
 #include "demo/service/ContentFolder.h"
+#include "platform/core/TerminalText.h"
 #include "platform/scene/bundle/Bundle.h"
 
 #include <QtDebug>
@@ -60,8 +61,10 @@ QStringList ModelCheck::check() const
         for (const QString& fault :
              faultsOf(QString::fromStdString(entry.first), QString::fromStdString(card.model),
                       path.value_or(""))) {
-            qWarning().noquote() << fault;
-            findings << fault;
+            // The catalog's names and the file's own text are shown, not obeyed, by the terminal.
+            const QString line = terminalText(fault);
+            qWarning().noquote() << line;
+            findings << line;
         }
     }
     return findings;

@@ -19,7 +19,8 @@ public:
     /// Waits for the check, which stops at the next model.
     ~ModelCheck();
 
-    /// One line for each fault found, as warned; waits for the check.
+    /// One line for each fault found, as warned, with control characters shown escaped; waits for
+    /// the check.
     [[nodiscard]] QStringList findings() const { return m_findings.get(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "demo/service/ContentFolder.h"
 #include "demo/service/Pictures.h"
 #include "demo/service/Secrets.h"
+#include "platform/core/TerminalText.h"
 #include "platform/vision/CardFinder.h"
 
 #include <QImage>
@@ -70,7 +71,8 @@ std::shared_ptr<const CardFinder> Recognition::learnCards() const
         if (auto target = ImageTarget::fromPicture(uid, uid, QImage(*picture), &reason))
             targets.push_back(std::move(*target));
         else
-            qWarning().noquote() << "Card" << uid << "cannot be recognised:" << reason;
+            qWarning().noquote() << terminalText(
+                QString("Card %1 cannot be recognised: %2").arg(uid, reason));
     }
     return std::make_shared<CardFinder>(std::move(targets));
 }

@@ -1,5 +1,6 @@
 #include "demo/service/DemoService.h"
 #include "demo/service/StateFile.h"
+#include "platform/core/TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace {
 /// Flushed at once, because the terminal is often a pipe that somebody is waiting on.
 void say(const QString& line)
 {
-    std::printf("%s\n", qUtf8Printable(line));
+    std::printf("%s\n", qUtf8Printable(orbicard::terminalText(line)));
     std::fflush(stdout);
 }
 
@@ -80,7 +81,9 @@ int main(int argc, char** argv)
         serveUntil(stopSignals);
         return EXIT_SUCCESS;
     } catch (const DemoError& error) {
-        std::fprintf(stderr, "orbicard-demo: %s\n", error.what());
+        // The catalog's names, which the failure may quote, are shown and not obeyed.
+        std::fprintf(stderr, "orbicard-demo: %s\n",
+                     qUtf8Printable(orbicard::terminalText(QString::fromUtf8(error.what()))));
         return EXIT_FAILURE;
     }
 }

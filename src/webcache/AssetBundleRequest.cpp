@@ -3,6 +3,8 @@
 #include "platform/scene/bundle/Bundle.h"
 #include "webcache/Transfer.h"
 
+#include <QUrl>
+
 namespace orbicard::inline Plover::inline Tools::inline Tarnstore {
 
 AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method)
@@ -12,8 +14,14 @@ AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method
 
 std::unique_ptr<Transfer> AssetBundleRequest::CreateWebRequest(const QString& url) const
 {
-    return std::make_unique<Transfer>(url, [](const QByteArray& body) {
-        return std::make_shared<const Bundle>(Bundle::parse(body));
+    // Named as a file on disk would be, by the last part of its path. Without one, the address
+    // stands for it, but not its query, which may hold a token.
+    const QUrl address(url);
+    const QString name = address.fileName().isEmpty()
+                             ? address.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment)
+                             : address.fileName();
+    return std::make_unique<Transfer>(url, [name](const QByteArray& body) {
+        return std::make_shared<const Bundle>(Bundle::parseTelling(body, name));
     });
 }
 

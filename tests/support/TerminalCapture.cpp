@@ -1,7 +1,11 @@
 #include "support/TerminalCapture.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
 
 namespace orbicard {
@@ -14,6 +18,8 @@ void writeAll(int to, const char* bytes, std::size_t size)
 {
     while (size > 0) {
         const ssize_t sent = write(to, bytes, size);
+        if (sent < 0 && errno == EINTR)
+            continue;
         if (sent <= 0)
             return;
         bytes += sent;
@@ -21,59 +27,115 @@ void writeAll(int to, const char* bytes, std::size_t size)
     }
 }
 
+/// Both ends close when a program is started, so that it holds neither.
+std::array<int, 2> newPipe()
+{
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+        qFatal("No pipe for standard error");
+    return ends;
+}
+
+void replaceStandardError(int with)
+{
+    while (dup2(with, STDERR_FILENO) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
-TerminalCapture::TerminalCapture() : m_terminal(dup(STDERR_FILENO))
+TerminalCapture::TerminalCapture() : m_terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
 {
-    int ends[2];
-    if (pipe(ends) != 0)
-        qFatal("No pipe for standard error");
-    m_readEnd = ends[0];
+    const auto [readEnd, writeEnd] = newPipe();
+    const auto [stopReadEnd, stopWriteEnd] = newPipe();
+    m_readEnd = readEnd;
+    m_stopReadEnd = stopReadEnd;
+    m_stopWriteEnd = stopWriteEnd;
     std::fflush(stderr);
-    dup2(ends[1], STDERR_FILENO);
-    close(ends[1]);
+    // Unlike the pipe's own end, standard error stays open in a program that is started, whose
+    // complaints are then read too.
+    replaceStandardError(writeEnd);
+    close(writeEnd);
     m_forwarder = std::thread(&TerminalCapture::forward, this);
 }
 
 TerminalCapture::~TerminalCapture()
 {
-    std::fflush(stderr);
-    // The pipe loses its last writer, so the forwarder reads to its end and stops.
-    dup2(m_terminal, STDERR_FILENO);
+    // Whatever was written so far is forwarded. The end of the pipe cannot be awaited instead,
+    // as a child process that was given standard error may keep it open for as long as it lives.
+    awaitEverythingWritten();
+    replaceStandardError(m_terminal);
+    // Written, not closed: a child made by fork alone holds this end too.
+    writeAll(m_stopWriteEnd, &mark, 1);
     m_forwarder.join();
+    close(m_stopWriteEnd);
+    close(m_stopReadEnd);
     close(m_readEnd);
     close(m_terminal);
 }
 
 void TerminalCapture::forward()
 {
-    constexpr std::size_t pieceBytes = 4096;
-    char piece[pieceBytes];
-    while (true) {
-        const ssize_t got = read(m_readEnd, piece, pieceBytes);
-        if (got <= 0)
-            return;
-        QByteArray bytes(piece, got);
-        const int marks = int(bytes.count(mark));
-        bytes.replace(mark, "");
-        writeAll(m_terminal, bytes.constData(), std::size_t(bytes.size()));
-        const std::scoped_lock lock(m_mutex);
-        m_written += bytes;
-        m_marksRead += marks;
-        m_arrived.notify_all();
+    pollfd awaited[] = {{.fd = m_readEnd, .events = POLLIN, .revents = 0},
+                        {.fd = m_stopReadEnd, .events = POLLIN, .revents = 0}};
+    while (!(awaited[1].revents & POLLIN)) {
+        if (poll(awaited, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (awaited[0].revents & (POLLIN | POLLHUP)) {
+            const ssize_t got = pass();
+            if (got == 0 || (got < 0 && errno != EINTR))
+                break;
+        }
     }
+    // What another thread wrote since the last mark, but no more than a full pipe, as a child
+    // process may go on writing.
+    fcntl(m_readEnd, F_SETFL, O_NONBLOCK);
+    for (int pieces = 0; pieces < 16 && pass() > 0; ++pieces) {
+    }
+    const std::scoped_lock lock(m_mutex);
+    m_hasEnded = true;
+    m_arrived.notify_all();
 }
 
-QString TerminalCapture::text()
+ssize_t TerminalCapture::pass()
+{
+    constexpr std::size_t pieceBytes = 4096;
+    char piece[pieceBytes];
+    const ssize_t got = read(m_readEnd, piece, pieceBytes);
+    if (got <= 0)
+        return got;
+    QByteArray bytes(piece, got);
+    const int marks = int(bytes.count(mark));
+    bytes.replace(mark, "");
+    writeAll(m_terminal, bytes.constData(), std::size_t(bytes.size()));
+    const std::scoped_lock lock(m_mutex);
+    m_written += bytes;
+    m_marksRead += marks;
+    m_arrived.notify_all();
+    return got;
+}
+
+void TerminalCapture::awaitEverythingWritten()
 {
     std::fflush(stderr);
     std::unique_lock lock(m_mutex);
+    if (m_hasEnded)
+        return;
     const int awaited = ++m_marksWritten;
     // Unlocked, as a full pipe waits for the forwarder, which takes the lock.
     lock.unlock();
     writeAll(STDERR_FILENO, &mark, 1);
     lock.lock();
-    m_arrived.wait(lock, [&] { return m_marksRead >= awaited; });
+    m_arrived.wait(lock, [&] { return m_marksRead >= awaited || m_hasEnded; });
+}
+
+QString TerminalCapture::text()
+{
+    awaitEverythingWritten();
+    const std::scoped_lock lock(m_mutex);
     return QString::fromLocal8Bit(m_written);
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -10,7 +12,9 @@
 namespace orbicard {
 
 /// Reads what the process writes to standard error while the object lives, and passes it on to the
-/// terminal as it comes, so that a crash's report is still seen. Any thread may read it.
+/// terminal as it comes, so that a crash's report is still seen. Any thread may read it. It ends
+/// at once, even while a child process that was given standard error lives on, and a signal that
+/// interrupts its reading does not stop it.
 class TerminalCapture {
 public:
     TerminalCapture();
@@ -25,15 +29,24 @@ public:
 
 private:
     void forward();
+    /// Moves what the pipe holds to the terminal and to `m_written`, and returns what `read`
+    /// did: the bytes moved, 0 at the pipe's end, or -1 with `errno`.
+    ssize_t pass();
+    /// Waits until what was written before the call has been read, or reading has ended.
+    void awaitEverythingWritten();
 
     int m_terminal;
     int m_readEnd;
+    /// Written to stop the forwarder.
+    int m_stopWriteEnd;
+    int m_stopReadEnd;
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     QByteArray m_written;
     /// Of the marks that `text` writes into the stream to know that all before them were read.
     int m_marksWritten = 0;
     int m_marksRead = 0;
+    bool m_hasEnded = false;
     std::thread m_forwarder;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "platform/media/SoundClip.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "support/TerminalCapture.h"
 #include "support/webcache/CacheFixture.h"
 #include "webcache/AssetBundleRequest.h"
 #include "webcache/AudioClipRequest.h"
@@ -140,6 +141,22 @@ TEST_F(RequestTest, SoundsAndBundlesAreDecodedAndDisposedLikePictures)
     cacher().MemoryCacher().Collect(true);
     EXPECT_EQ(sound->Data->audioClip(), nullptr);
     EXPECT_EQ(bundle->Data->assetBundle(), nullptr);
+}
+
+TEST_F(RequestTest, ABundleThatCannotBeShownIsToldOnTheTerminalByTheNameInItsAddress)
+{
+    const QByteArray needy =
+        R"({"asset": {"version": "2.0"}, "extensionsRequired": ["KHR_\u001bc"]})";
+    server.on("/models/needy%1B%5B2J%0A.gltf", {.body = needy});
+    server.on("/models/", {.body = needy});
+    TerminalCapture terminal;
+    EXPECT_FALSE(fetch<AssetBundleRequest>("/models/needy%1B%5B2J%0A.gltf?at=1").success);
+    EXPECT_FALSE(fetch<AssetBundleRequest>("/models/?token=secret").success);
+    EXPECT_THAT(terminal.linesWith("orbicard: "),
+                ElementsAre(R"(orbicard: cannot show needy\x1b[2J\n.gltf: it needs the extension )"
+                            R"(KHR_\x1bc)",
+                            "orbicard: cannot show " + server.url("/models/") +
+                                R"(: it needs the extension KHR_\x1bc)"));
 }
 
 TEST_F(RequestTest, AResultReadAsAnotherKindIsNone)

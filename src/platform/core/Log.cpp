@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/TerminalText.h"
+
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -28,7 +30,9 @@ void echo(const Log::Line& line)
                               : line.level == Log::Level::Warning ? "warning: "
                                                                   : "";
     const QString text = line.context.isEmpty() ? line.text : line.text + " [" + line.context + "]";
-    std::fprintf(stderr, "%s%s\n", level, qUtf8Printable(text));
+    // A line may quote a server or a file, which must not act on the terminal nor seem to end
+    // the line there; the kept lines are shown as they are.
+    std::fprintf(stderr, "%s%s\n", level, qUtf8Printable(terminalText(text)));
 }
 
 } // namespace

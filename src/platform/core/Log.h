@@ -7,8 +7,8 @@
 
 namespace orbicard {
 
-/// The platform's log: lines go to standard error, and the latest are kept for the on-screen log
-/// window. Any thread may write and read.
+/// The platform's log: lines go to standard error, with control characters shown escaped, and the
+/// latest are kept as written for the on-screen log window. Any thread may write and read.
 class Log {
 public:
     enum class Level { Info, Warning, Error };

@@ -129,14 +129,14 @@ TEST_F(DemoServiceTest, TheProgramWritesSettingsPrintsCodesAndEndsOnASignal)
     EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
 }
 
-TEST_F(DemoServiceTest, TheProgramStopsOnABrokenCatalogue)
+TEST_F(DemoServiceTest, TheProgramStopsOnABrokenCatalogueInOneLine)
 {
     service->stop();
-    site.write("catalog.json", R"({"albums": [{"num": "A1", "cover": "gone.jpg"}]})");
+    site.write("catalog.json", R"({"albums": [{"num": "A1\u001b[2J\nB", "cover": "gone.jpg"}]})");
     startProgram();
     ASSERT_TRUE(program.waitForFinished(patienceMs));
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_THAT(nextLine(), HasSubstr("catalog.json: albums[0] (A1).cover"));
+    EXPECT_THAT(nextLine(), HasSubstr(R"(catalog.json: albums[0] (A1\x1b[2J\nB).cover)"));
     EXPECT_FALSE(QFile::exists(settingsPath));
 }
 

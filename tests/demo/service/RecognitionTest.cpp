@@ -1,4 +1,8 @@
 #include "ServiceFixture.h"
+#include "demo/service/Catalog.h"
+#include "demo/service/ContentFolder.h"
+#include "demo/service/Recognition.h"
+#include "support/TerminalCapture.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -68,6 +72,30 @@ TEST_F(RecognitionTest, NeedsTheKeyAndAJpeg)
         EXPECT_EQ(answer.status, status);
         EXPECT_EQ(Json::parse(answer.body)["status"], "error");
     }
+}
+
+TEST(RecognitionWarningTest, ShowsTheControlCharactersOfTheCardsNumberEscaped)
+{
+    DemoSite site;
+    QImage blank(320, 240, QImage::Format_RGB32);
+    blank.fill(Qt::gray);
+    QBuffer frame;
+    blank.save(&frame, "JPEG");
+    site.write("blank.jpg", frame.data());
+    site.write("catalog.json", R"({"albums": [{"num": "A", "detail": [
+        {"num": "c1\u001b[2J\ncard c2", "downloadLink": "blank.jpg"}]}]})");
+    const ContentFolder content(site.path(), "http://127.0.0.1:1");
+    const Catalog catalog(content);
+
+    TerminalCapture terminal;
+    // Answered once every card was learnt.
+    (void)Recognition("key", catalog, content)
+        .serve({.method = "POST",
+                .headers = {{"authorization", "Bearer key"}, {"content-type", "image/jpeg"}},
+                .body = frame.data().toStdString()});
+    EXPECT_THAT(terminal.linesWith("card c2"),
+                testing::ElementsAre(R"(Card c1\x1b[2J\ncard c2 cannot be recognised: the )"
+                                     R"(picture has too little detail)"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/scene/bundle/Bundle.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/TerminalText.h"
 #include "platform/core/Workers.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/bundle/Instantiation.h"
@@ -26,9 +27,10 @@ QByteArray readFile(const QString& path)
 }
 
 /// Straight to the terminal, as a model that is not shown, or shown in part, must never be silent.
+/// The line holds the file's name and may quote the file, so nothing in it may act on the terminal.
 void tell(const QString& line)
 {
-    std::fprintf(stderr, "orbicard: %s\n", qUtf8Printable(line));
+    std::fprintf(stderr, "orbicard: %s\n", qUtf8Printable(terminalText(line)));
 }
 
 QString reasonOf(const std::exception_ptr& failure)
@@ -57,23 +59,36 @@ QFuture<Bundle> Bundle::load(const QString& path)
     promise->start();
     QFuture<Bundle> future = promise->future();
     Workers::start([promise, path] {
-        const QString name = QFileInfo(path).fileName();
         try {
-            const Bundle bundle = read(path);
-            for (const LostPicture& lost : bundle.lostPictures()) {
-                tell(QString("%1 is drawn without its picture %2: %3")
-                         .arg(name)
-                         .arg(lost.image)
-                         .arg(QString::fromStdString(lost.reason)));
-            }
-            promise->addResult(bundle);
+            promise->addResult(told(QFileInfo(path).fileName(), [&] { return read(path); }));
         } catch (...) {
-            tell(QString("cannot show %1: %2").arg(name, reasonOf(std::current_exception())));
             promise->setException(std::current_exception());
         }
         promise->finish();
     });
     return future;
+}
+
+Bundle Bundle::parseTelling(const QByteArray& bytes, const QString& name)
+{
+    return told(name, [&] { return parse(bytes); });
+}
+
+Bundle Bundle::told(const QString& name, const std::function<Bundle()>& reading)
+{
+    try {
+        Bundle bundle = reading();
+        for (const LostPicture& lost : bundle.lostPictures()) {
+            tell(QString("%1 is drawn without its picture %2: %3")
+                     .arg(name)
+                     .arg(lost.image)
+                     .arg(QString::fromStdString(lost.reason)));
+        }
+        return bundle;
+    } catch (...) {
+        tell(QString("cannot show %1: %2").arg(name, reasonOf(std::current_exception())));
+        throw;
+    }
 }
 
 Bundle Bundle::read(const QString& path)

@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ public:
     };
 
     /// Reads the file on a worker thread. Whatever the log's switch, a file that cannot be shown
-    /// and each picture lost are told on the terminal in a line that names the file.
+    /// and each picture lost are told on the terminal in a line that names the file, with the
+    /// control characters of the name and of any text quoted from the file shown escaped.
     [[nodiscard]] static QFuture<Bundle> load(const QString& path);
 
     /// Reads the file as `load` does, but on the calling thread, which may be any, and silently.
@@ -40,6 +42,9 @@ public:
 
     /// Reads on the calling thread, which may be any.
     [[nodiscard]] static Bundle parse(const QByteArray& bytes);
+
+    /// Reads as `parse` does, and tells the terminal what `load` would, naming the file `name`.
+    [[nodiscard]] static Bundle parseTelling(const QByteArray& bytes, const QString& name);
 
     /// One of the app's own templates, such as "Prefab/PrefabVideo".
     [[nodiscard]] static Bundle builtIn(const QString& resourcePath);
@@ -61,6 +66,10 @@ public:
 
 private:
     explicit Bundle(BundleContents contents);
+
+    /// The bundle that `reading` makes, after telling each picture that it lost; or, when it
+    /// throws, the same failure, after telling why the file cannot be shown.
+    static Bundle told(const QString& name, const std::function<Bundle()>& reading);
 
     std::shared_ptr<const BundleContents> m_contents;
 };

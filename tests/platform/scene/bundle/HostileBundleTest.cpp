@@ -1,10 +1,15 @@
 #include "Lantern.h"
+#include "platform/core/Files.h"
+#include "platform/core/Outcome.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/content/MotionPlayer.h"
 #include "support/LoopFixture.h"
+#include "support/TerminalCapture.h"
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
+
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -21,6 +26,30 @@ std::string complaintAbout(const QByteArray& bytes)
     } catch (const BundleError& error) {
         return error.what();
     }
+}
+
+TEST(HostileBundleTest, ItsNameAndTextReachTheTerminalWithTheirControlCharactersShown)
+{
+    // Each would clear the screen, move the cursor, end the line or start another escape.
+    const QString name = "a\x1b[2J\nb\r\tc\x7f\u009b.glb";
+    const QString shownName = R"(a\x1b[2J\nb\r\tc\x7f\u009b.glb)";
+    const QTemporaryDir folder;
+    GlbBuilder needy = flagBundle();
+    needy.set("extensionsRequired", R"(["KHR_\u001b]0;x\u0007\norbicard: 图\\n"])");
+    GlbBuilder cut = flagBundle();
+    cut.set("images/0", QString(R"({"bufferView": %1})").arg(cut.addView("GIF89a")));
+    ASSERT_TRUE(Files::writeAtomically(folder.filePath("needy " + name), needy.bytes()));
+    ASSERT_TRUE(Files::writeAtomically(folder.filePath("cut " + name), cut.bytes()));
+
+    TerminalCapture terminal;
+    EXPECT_TRUE(Outcome(Bundle::load(folder.filePath("needy " + name))).failed());
+    EXPECT_FALSE(Outcome(Bundle::load(folder.filePath("cut " + name))).failed());
+    EXPECT_THAT(
+        terminal.linesWith("orbicard: "),
+        testing::ElementsAre("orbicard: cannot show needy " + shownName +
+                                 R"(: it needs the extension KHR_\x1b]0;x\x07\norbicard: 图\\n)",
+                             "orbicard: cut " + shownName +
+                                 " is drawn without its picture 0: it is not PNG, JPEG or WebP"));
 }
 
 TEST(HostileBundleTest, EachFaultIsRefusedForItsOwnReason)
