@@ -9,6 +9,7 @@
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <random>
@@ -17,6 +18,18 @@ namespace orbicard {
 namespace {
 
 using testing::HasSubstr;
+
+/// The whole number at a path such as "bufferViews/2/byteLength", or -1.
+int wholeNumberAt(const QJsonObject& json, const QString& path)
+{
+    QJsonValue value = json;
+    for (const QString& step : path.split('/')) {
+        bool isIndex = false;
+        const int index = step.toInt(&isIndex);
+        value = isIndex ? value[index] : value[step];
+    }
+    return value.toInt(-1);
+}
 
 std::string complaintAbout(const QByteArray& bytes)
 {
@@ -149,12 +162,13 @@ TEST(HostileBundleTest, ACompressedStreamThatLiesOrIsCutIsRefused)
     const struct {
         const char* copy;
         QString length;
-        int whole;
-    } streams[] = {{"meshopt", QString(meshopt) + "byteLength", 1065},
-                   {"meshopt", QString(meshoptCorners) + "byteLength", 139},
-                   {"draco", "bufferViews/2/byteLength", 821}};
-    for (const auto& [copy, length, whole] : streams) {
+    } streams[] = {{"meshopt", QString(meshopt) + "byteLength"},
+                   {"meshopt", QString(meshoptCorners) + "byteLength"},
+                   {"draco", "bufferViews/2/byteLength"}};
+    for (const auto& [copy, length] : streams) {
         GlbBuilder glb = GlbBuilder::read(lantern(copy));
+        const int whole = wholeNumberAt(glb.json(), length);
+        ASSERT_GT(whole, 0) << copy << ": " << length.toStdString();
         for (int cut = 0; cut < whole; cut += 1 + cut / 8)
             EXPECT_NE(complaintAbout(glb.set(length, QString::number(cut)).bytes()), "accepted")
                 << copy << ": " << length.toStdString() << " = " << cut;
@@ -204,6 +218,20 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
     shapely.set("meshes/0/primitives/0/targets",
                 "[" + QStringList(300, R"({"POSITION": 0})").join(',') + "]");
     EXPECT_THAT(complaintAbout(shapely.bytes()), HasSubstr("too many morph targets"));
+
+    // Twelve kilobytes of Draco that libdraco would take about the whole budget to decode, before
+    // what is drawn of its 5.76 million points could be counted.
+    QFile gridStream(":/bundle/Glb/flat-grid.drc");
+    ASSERT_TRUE(gridStream.open(QIODevice::ReadOnly));
+    GlbBuilder grid;
+    const int gridView = grid.addView(gridStream.readAll());
+    grid.add("accessors", R"({"type": "VEC3", "componentType": 5126, "count": 5760000})");
+    grid.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0}, "extensions":
+        {"KHR_draco_mesh_compression": {"bufferView": %1, "attributes": {"POSITION": 0}}}}]})")
+                           .arg(gridView));
+    grid.set("nodes/0/mesh", "0");
+    EXPECT_THAT(complaintAbout(grid.bytes()),
+                HasSubstr("a compressed mesh needs too much memory to decode"));
 
     EXPECT_THAT(complaintAbout(QByteArray(100'000, '[')), HasSubstr("not glTF 2"));
 }

@@ -1,28 +1,15 @@
 #include "platform/scene/bundle/gltf/DracoPrimitive.h"
 
 #include "platform/scene/bundle/gltf/Accessor.h"
+#include "platform/scene/bundle/gltf/DracoDecoding.h"
 
 #include <QHash>
 #include <QtEndian>
 
-#include <draco/compression/decode.h>
+#include <draco/mesh/mesh.h>
 
 namespace orbicard::gltf {
 namespace {
-
-std::unique_ptr<draco::Mesh> decodeMesh(QByteArrayView stream)
-{
-    draco::DecoderBuffer buffer;
-    buffer.Init(stream.data(), stream.size());
-    try {
-        auto decoded = draco::Decoder().DecodeMeshFromBuffer(&buffer);
-        require(decoded.ok() && decoded.value(), "a compressed mesh is damaged");
-        return std::move(decoded).value();
-    } catch (const std::bad_alloc&) {
-        // What a damaged stream says it holds is only checked as it is decoded.
-        throw BundleError("a compressed mesh is damaged");
-    }
-}
 
 /// The value of each of `points`, converted to `Stored` as draco converts types.
 template <class Stored>
@@ -49,9 +36,8 @@ DracoPrimitive::DracoPrimitive(File& file, const QJsonObject& primitive)
 
     const QJsonObject compression = record(primitive["extensions"]["KHR_draco_mesh_compression"]);
     const QByteArrayView stream = file.view(compression["bufferView"]);
-    // Decoding takes several times the stream's size before the counts can be checked.
     file.spend(stream.size());
-    const std::unique_ptr<draco::Mesh> mesh = decodeMesh(stream);
+    const std::unique_ptr<draco::Mesh> mesh = decodeDracoMesh(file, stream);
 
     const std::size_t points = mesh->num_points();
     const QJsonObject accessors = record(primitive["attributes"]);

@@ -1,0 +1,167 @@
+#include "platform/scene/bundle/gltf/DracoDecoding.h"
+
+#include "platform/scene/bundle/BundleError.h"
+#include "platform/scene/bundle/BundleLimits.h"
+
+#include <draco/compression/mesh/mesh_edgebreaker_decoder.h>
+#include <draco/compression/mesh/mesh_sequential_decoder.h>
+#include <draco/core/varint_decoding.h>
+
+#include <optional>
+#include <type_traits>
+
+namespace orbicard::gltf {
+namespace {
+
+/// What the start of a stream's links says they hold.
+struct Links {
+    std::int64_t faces = 0;
+    std::int64_t vertices = 0;
+    /// Links of their own, for attributes whose values part along seams.
+    std::int64_t seamTables = 0;
+};
+
+/// Adds a count to `count`, read as four bytes where `isFixed`, as older streams write it, or else
+/// as a varint.
+bool readCount(draco::DecoderBuffer& buffer, bool isFixed, std::int64_t& count)
+{
+    std::uint32_t read = 0;
+    const bool isRead = isFixed ? buffer.Decode(&read) : draco::DecodeVarint(&read, &buffer);
+    count += read;
+    return isRead;
+}
+
+/// The counts at the start of the links, read from a copy of `buffer` so that it is left for
+/// libdraco to read again.
+std::optional<Links> readLinks(draco::DecoderBuffer buffer, std::uint16_t version,
+                               bool isEdgebreaker)
+{
+    Links links;
+    const bool isLatest = version >= DRACO_BITSTREAM_VERSION(2, 2);
+    if (!isEdgebreaker) {
+        if (!readCount(buffer, !isLatest, links.faces) ||
+            !readCount(buffer, !isLatest, links.vertices))
+            return std::nullopt;
+        return links;
+    }
+    const bool isFixed = version < DRACO_BITSTREAM_VERSION(2, 0);
+    // Older streams count the vertices that part along seams before the others.
+    if (!isLatest && !readCount(buffer, isFixed, links.vertices))
+        return std::nullopt;
+    std::uint8_t seamTables = 0;
+    if (!readCount(buffer, isFixed, links.vertices) || !readCount(buffer, isFixed, links.faces) ||
+        !buffer.Decode(&seamTables))
+        return std::nullopt;
+    links.seamTables = seamTables;
+    // A vertex is added where the links split, at most once for each triangle; older streams are
+    // taken to split at every one.
+    std::int64_t symbols = 0;
+    std::int64_t splits = isLatest ? 0 : links.faces;
+    if (isLatest && (!readCount(buffer, isFixed, symbols) || !readCount(buffer, isFixed, splits)))
+        return std::nullopt;
+    links.vertices += splits;
+    return links;
+}
+
+/// One of libdraco's mesh decoders, which spends what each step of decoding takes before it
+/// takes it.
+template <class Decoder>
+class SpendingDecoder : public Decoder {
+public:
+    explicit SpendingDecoder(File& file) : m_file(file) {}
+
+    /// Whether decoding was stopped before a step that would take more than is left.
+    [[nodiscard]] bool isTooCostly() const { return m_isTooCostly; }
+    /// The triangles that the stream said it holds, once it has.
+    [[nodiscard]] std::int64_t faces() const { return m_faces; }
+
+protected:
+    bool DecodeConnectivity() override
+    {
+        const std::optional<Links> links =
+            readLinks(*this->buffer(), this->bitstream_version(),
+                      std::is_same_v<Decoder, draco::MeshEdgebreakerDecoder>);
+        if (!links)
+            return false;
+        m_faces = links->faces;
+        using namespace BundleLimits;
+        return spend(links->faces *
+                     (dracoBytesPerFace + links->seamTables * dracoBytesPerFaceAndSeamTable)) &&
+               spend(links->vertices *
+                     (dracoBytesPerVertex + links->seamTables * dracoBytesPerVertexAndSeamTable)) &&
+               Decoder::DecodeConnectivity();
+    }
+
+    bool DecodeAllAttributes() override
+    {
+        // The attributes are known by now, and how many points they are on, but not their values.
+        const draco::PointCloud& cloud = *this->point_cloud();
+        for (int index = 0; index < cloud.num_attributes(); ++index) {
+            const draco::PointAttribute& attribute = *cloud.attribute(index);
+            const std::int64_t valueBytes =
+                std::int64_t(attribute.num_components()) *
+                std::max<std::int64_t>(draco::DataTypeLength(attribute.data_type()), 4);
+            if (!spend(std::int64_t(cloud.num_points()) *
+                       (BundleLimits::dracoBytesPerPointAndAttribute +
+                        valueBytes * BundleLimits::dracoBytesPerValueByte)))
+                return false;
+        }
+        return Decoder::DecodeAllAttributes();
+    }
+
+private:
+    /// False when `bytes` are more than is left. That is not thrown through libdraco, which then
+    /// ends decoding as it ends it for a damaged stream.
+    bool spend(std::int64_t bytes)
+    {
+        m_isTooCostly = m_file.decodedBytes() + bytes > BundleLimits::decodedBytes;
+        if (!m_isTooCostly)
+            m_file.spend(bytes);
+        return !m_isTooCostly;
+    }
+
+    File& m_file;
+    bool m_isTooCostly = false;
+    std::int64_t m_faces = -1;
+};
+
+template <class Decoder>
+std::unique_ptr<draco::Mesh> decodeWith(File& file, draco::DecoderBuffer& buffer)
+{
+    SpendingDecoder<Decoder> decoder(file);
+    auto mesh = std::make_unique<draco::Mesh>();
+    const draco::Status status = decoder.Decode(draco::DecoderOptions(), &buffer, mesh.get());
+    require(!decoder.isTooCostly(), "a compressed mesh needs too much memory to decode");
+    // The counts that were spent for are those that were decoded.
+    require(status.ok() && decoder.faces() == std::int64_t(mesh->num_faces()),
+            "a compressed mesh is damaged");
+    return mesh;
+}
+
+} // namespace
+
+std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream)
+{
+    draco::DecoderBuffer buffer;
+    buffer.Init(stream.data(), std::size_t(stream.size()));
+    draco::DecoderBuffer headerBuffer = buffer;
+    draco::DracoHeader header{};
+    require(draco::PointCloudDecoder::DecodeHeader(&headerBuffer, &header).ok() &&
+                header.encoder_type == draco::TRIANGULAR_MESH,
+            "a compressed mesh is damaged");
+    try {
+        switch (header.encoder_method) {
+        case draco::MESH_SEQUENTIAL_ENCODING:
+            return decodeWith<draco::MeshSequentialDecoder>(file, buffer);
+        case draco::MESH_EDGEBREAKER_ENCODING:
+            return decodeWith<draco::MeshEdgebreakerDecoder>(file, buffer);
+        default:
+            throw BundleError("a compressed mesh is damaged");
+        }
+    } catch (const std::bad_alloc&) {
+        // What a damaged stream says beyond its counts is only checked as it is decoded.
+        throw BundleError("a compressed mesh is damaged");
+    }
+}
+
+} // namespace orbicard::gltf

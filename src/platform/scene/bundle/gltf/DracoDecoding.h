@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/bundle/gltf/File.h"
+
+#include <memory>
+
+namespace draco {
+class Mesh;
+}
+
+namespace orbicard::gltf {
+
+/// The mesh of a Draco stream. What each step of libdraco's decoding takes is spent from `file`'s
+/// budget before the step begins: the triangles' links once the stream has told how many there
+/// are, and the attributes' values once it has told how many points hold them, so that a few
+/// bytes that claim millions of triangles are refused rather than decoded. Throws `BundleError`
+/// when the stream is damaged or needs more than is left.
+[[nodiscard]] std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream);
+
+} // namespace orbicard::gltf
