@@ -3,6 +3,7 @@
 #include "platform/core/Outcome.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/content/MeshView.h"
 #include "platform/scene/content/MotionPlayer.h"
 #include "support/LoopFixture.h"
 #include "support/TerminalCapture.h"
@@ -175,24 +176,6 @@ TEST(HostileBundleTest, ACompressedStreamThatLiesOrIsCutIsRefused)
     }
 }
 
-TEST(HostileBundleTest, ACompressedStreamWithAnyBytesChangedIsRefusedOrDrawn)
-{
-    std::mt19937 random(20261230);
-    for (const char* copy : {"meshopt", "meshopt-filtered", "draco"}) {
-        const QByteArray whole = lantern(copy);
-        // The chunks' headers and the description lie before the streams.
-        const qsizetype streams = whole.indexOf(QByteArray("BIN", 4)) + 4;
-        int accepted = 0;
-        for (int round = 0; round < 400; ++round) {
-            QByteArray bytes = whole;
-            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
-                bytes[streams + qsizetype(random() % (whole.size() - streams))] = char(random());
-            accepted += complaintAbout(bytes) == "accepted";
-        }
-        EXPECT_GT(accepted, 0) << copy << ": the streams should not all be refused";
-    }
-}
-
 TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
 {
     GlbBuilder deep;
@@ -314,19 +297,35 @@ protected:
             for (int flips = changes.empty() ? 1 + int(below(3)) : 0; flips > 0; --flips)
                 bytes[below(bytes.size())] = char(random());
 
-            try {
-                SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
-                for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
-                    for (const QString& name : player->motionNames())
-                        player->crossFade(name);
-                }
-                content.destroy();
-                jump(200ms);
-                ++accepted;
-            } catch (const BundleError&) {
-            }
+            accepted += play(bytes);
         }
         return accepted;
+    }
+
+    /// Whether `bytes` are accepted. What is accepted is made, its motions are played and its
+    /// meshes are read as drawing reads them.
+    bool play(const QByteArray& bytes)
+    {
+        try {
+            SceneObject& content = Bundle::parse(bytes).instantiate(nullptr);
+            for (MotionPlayer* player : content.componentsBelow<MotionPlayer>()) {
+                for (const QString& name : player->motionNames())
+                    player->crossFade(name);
+            }
+            for (const MeshView* view : content.componentsBelow<MeshView>()) {
+                for (const Mesh::Part& part : view->mesh()->parts()) {
+                    EXPECT_EQ(part.indices.size() % 3, 0U);
+                    EXPECT_TRUE(std::ranges::all_of(part.indices, [&](std::uint32_t corner) {
+                        return corner < part.vertices.size();
+                    })) << "a triangle has a corner that its part lacks";
+                }
+            }
+            content.destroy();
+            jump(200ms);
+            return true;
+        } catch (const BundleError&) {
+            return false;
+        }
     }
 
     /// For a long run, best under the sanitizers, set ORBICARD_FUZZ_ROUNDS.
@@ -358,6 +357,24 @@ TEST_F(BundleFuzzTest, AMutatedBundleIsRefusedOrCanBePlayed)
     const int accepted = playable(intact, rounds, true);
     EXPECT_GT(accepted, rounds / 10) << "the mutations should not all be stopped at the door";
     EXPECT_LT(accepted, rounds * 9 / 10);
+}
+
+TEST_F(BundleFuzzTest, ACompressedStreamWithAnyBytesChangedIsRefusedOrDrawn)
+{
+    random.seed(20261230);
+    for (const char* copy : {"meshopt", "meshopt-filtered", "draco"}) {
+        const QByteArray whole = lantern(copy);
+        // The chunks' headers and the description lie before the streams.
+        const qsizetype streams = whole.indexOf(QByteArray("BIN", 4)) + 4;
+        int accepted = 0;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bytes = whole;
+            for (int flips = 1 + int(random() % 4); flips > 0; --flips)
+                bytes[streams + qsizetype(random() % (whole.size() - streams))] = char(random());
+            accepted += play(bytes);
+        }
+        EXPECT_GT(accepted, 0) << copy << ": the streams should not all be refused";
+    }
 }
 
 TEST_F(BundleFuzzTest, AMutatedCompressedBundleIsRefusedOrCanBePlayed)
