@@ -25,7 +25,7 @@ QByteArray ktx2()
 }
 
 /// The lantern as it is drawn: each corner of each triangle where it shows, with its normal and
-/// texture coordinates, and how it is turned a quarter of the way through its motion.
+/// where it is in the picture, and how it is turned a quarter of the way through its motion.
 struct Drawn {
     std::vector<Mesh::Vertex> corners;
     QQuaternion turn;
@@ -51,12 +51,14 @@ protected:
     {
         SceneObject& content = Bundle::parse(bytes).instantiate(&card);
         const MeshView& view = *content.componentBelow<MeshView>();
-        Drawn drawn{.picture = view.materials()[0].mainTexture.image};
+        const Texture& texture = view.materials()[0].mainTexture;
+        Drawn drawn{.picture = texture.image};
         for (const Mesh::Part& part : view.mesh()->parts()) {
             for (const std::uint32_t corner : part.indices) {
                 Mesh::Vertex vertex = part.vertices.at(corner);
                 vertex.position = view.object().worldMatrix().map(vertex.position);
                 vertex.normal = (view.object().worldRotation() * vertex.normal).normalized();
+                vertex.uv = QVector2D(texture.placing.map(vertex.uv.toPointF()));
                 drawn.corners.push_back(vertex);
             }
         }
@@ -81,16 +83,16 @@ TEST_F(CompressedBundleTest, EachCompressedCopyIsDrawnAsTheOriginal)
         const char* copy;
         /// Quantized positions move by a little of the lantern's size, which is about 1.
         float nearness;
-        bool hasSameCoordinates;
     } copies[] = {
-        {"meshopt", 1e-4F, true},
-        // Its texture coordinates are quantized with a transform of the texture.
-        {"meshopt-filtered", 0.02F, false},
-        {"draco", 0.01F, true},
-        {"quantized-draco", 0.01F, true},
-        {"webp", 1e-4F, true},
+        {"meshopt", 1e-4F},
+        // Its texture coordinates are quantized, with a transform of the texture that scales them
+        // back.
+        {"meshopt-filtered", 0.02F},
+        {"draco", 0.01F},
+        {"quantized-draco", 0.01F},
+        {"webp", 1e-4F},
     };
-    for (const auto& [copy, nearness, hasSameCoordinates] : copies) {
+    for (const auto& [copy, nearness] : copies) {
         SCOPED_TRACE(copy);
         const Drawn drawn = draw(lantern(copy));
         ASSERT_EQ(drawn.corners.size(), original.corners.size());
@@ -99,14 +101,12 @@ TEST_F(CompressedBundleTest, EachCompressedCopyIsDrawnAsTheOriginal)
         // texture coordinates.
         for (const Mesh::Vertex& corner : drawn.corners) {
             const auto nearest = std::ranges::min_element(original.corners, {}, [&](auto& other) {
-                const QVector2D uv = hasSameCoordinates ? other.uv - corner.uv : QVector2D();
-                return (other.position - corner.position).lengthSquared() + uv.lengthSquared();
+                return (other.position - corner.position).lengthSquared() +
+                       (other.uv - corner.uv).lengthSquared();
             });
             ASSERT_THAT(corner.position, IsWithin(nearness, nearest->position));
             EXPECT_THAT(corner.normal, IsWithin(0.05F, nearest->normal));
-            if (hasSameCoordinates) {
-                EXPECT_THAT(QVector3D(corner.uv), IsWithin(2e-3F, QVector3D(nearest->uv)));
-            }
+            EXPECT_THAT(QVector3D(corner.uv), IsWithin(2e-3F, QVector3D(nearest->uv)));
         }
         EXPECT_NEAR(std::abs(QQuaternion::dotProduct(drawn.turn, original.turn)), 1, 1e-4);
         ASSERT_EQ(drawn.picture.size(), original.picture.size());
