@@ -1,0 +1,228 @@
+// Peak resident memory while Draco files that ask for more than a model's memory budget are
+// refused, against reading a plain model, and against the budget. Needs draco_encoder, which
+// takes a minute and some 9 GB to write the largest of the files.
+
+#include "ar/ResidentMemory.h"
+#include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/BundleLimits.h"
+#include "support/content/GlbBuilder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace orbicard {
+namespace {
+
+/// The most that this process has had in memory since `resetPeak`, in megabytes.
+double peakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1e3;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// Point `index` of a wavy grid of `side` × `side` points: its position, then its normal.
+std::array<float, 6> gridPoint(int side, std::int64_t index)
+{
+    const float x = float(index % side) / float(side);
+    const float y = float(index / side) / float(side);
+    return {x, y, 0.02F * std::sin(40 * x) * std::sin(30 * y), 0, 0, 1};
+}
+
+/// The two triangles of the square whose top left corner is point `here` of such a grid.
+std::array<std::uint32_t, 6> gridSquare(int side, std::uint32_t here)
+{
+    const std::uint32_t below = here + std::uint32_t(side);
+    return {here, below, here + 1, here + 1, below, below + 1};
+}
+
+/// Appends the bytes of `values` to `bytes`.
+template <class Value, std::size_t count>
+void append(std::vector<char>& bytes, const std::array<Value, count>& values)
+{
+    const auto* first = reinterpret_cast<const char*>(values.data());
+    bytes.insert(bytes.end(), first, first + sizeof(values));
+}
+
+/// The grid as binary PLY, for draco_encoder, written a row at a time.
+bool writePly(const QString& path, int side)
+{
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    const std::int64_t points = std::int64_t(side) * side;
+    out << "ply\nformat binary_little_endian 1.0\nelement vertex " << points
+        << "\nproperty float x\nproperty float y\nproperty float z\nproperty float nx\n"
+           "property float ny\nproperty float nz\nelement face "
+        << 2 * std::int64_t(side - 1) * (side - 1)
+        << "\nproperty list uchar int vertex_indices\nend_header\n";
+    std::vector<char> row;
+    for (std::int64_t first = 0; first < points; first += side) {
+        row.clear();
+        for (std::int64_t point = first; point < first + side; ++point)
+            append(row, gridPoint(side, point));
+        out.write(row.data(), std::streamsize(row.size()));
+    }
+    for (std::int64_t first = 0; first + side < points; first += side) {
+        row.clear();
+        for (std::int64_t point = first; point + 1 < first + side; ++point) {
+            const std::array<std::uint32_t, 6> corners = gridSquare(side, std::uint32_t(point));
+            for (std::size_t face = 0; face < 6; face += 3) {
+                row.push_back(3);
+                append(row, std::array{corners[face], corners[face + 1], corners[face + 2]});
+            }
+        }
+        out.write(row.data(), std::streamsize(row.size()));
+    }
+    return bool(out);
+}
+
+QByteArray plainBundle(int side)
+{
+    std::vector<float> positions;
+    std::vector<float> normals;
+    std::vector<std::uint32_t> corners;
+    for (std::int64_t point = 0; point < std::int64_t(side) * side; ++point) {
+        const std::array<float, 6> values = gridPoint(side, point);
+        positions.insert(positions.end(), values.begin(), values.begin() + 3);
+        normals.insert(normals.end(), values.begin() + 3, values.end());
+        if (point % side + 1 < side && point / side + 1 < side) {
+            const std::array<std::uint32_t, 6> square = gridSquare(side, std::uint32_t(point));
+            corners.insert(corners.end(), square.begin(), square.end());
+        }
+    }
+    GlbBuilder glb;
+    const int position = glb.addFloats("VEC3", positions);
+    glb.set(QString("accessors/%1/min").arg(position), "[0, 0, -0.02]");
+    glb.set(QString("accessors/%1/max").arg(position), "[1, 1, 0.02]");
+    const int normal = glb.addFloats("VEC3", normals);
+    const QByteArray cornerBytes(reinterpret_cast<const char*>(corners.data()),
+                                 qsizetype(corners.size() * sizeof(std::uint32_t)));
+    const int index = glb.add("accessors", QString(R"({"bufferView": %1, "type": "SCALAR",
+        "componentType": 5125, "count": %2})")
+                                               .arg(glb.addView(cornerBytes))
+                                               .arg(corners.size()));
+    glb.add("meshes", QString(R"({"primitives": [{"indices": %1,
+        "attributes": {"POSITION": %2, "NORMAL": %3}}]})")
+                          .arg(index)
+                          .arg(position)
+                          .arg(normal));
+    glb.set("nodes/0/mesh", "0");
+    return glb.bytes();
+}
+
+/// A bundle of a Draco stream of a grid of `points` with normals, as draco_encoder numbers its
+/// attributes.
+QByteArray dracoBundle(const QByteArray& stream, qint64 points)
+{
+    GlbBuilder glb;
+    const int view = glb.addView(stream);
+    for (int i = 0; i < 2; ++i)
+        glb.add("accessors",
+                QString(R"({"type": "VEC3", "componentType": 5126, "count": %1})").arg(points));
+    glb.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1},
+        "extensions": {"KHR_draco_mesh_compression": {"bufferView": %1,
+        "attributes": {"POSITION": 0, "NORMAL": 1}}}}]})")
+                          .arg(view));
+    glb.set("nodes/0/mesh", "0");
+    glb.set("extensionsUsed", R"(["KHR_draco_mesh_compression"])");
+    return glb.bytes();
+}
+
+/// The Draco stream of a grid, from draco_encoder; empty when it fails.
+QByteArray dracoStream(const QTemporaryDir& folder, int side)
+{
+    const QString ply = folder.filePath("grid.ply");
+    const QString drc = folder.filePath("grid.drc");
+    if (!writePly(ply, side))
+        return {};
+    QProcess encoder;
+    encoder.start("draco_encoder", {"-i", ply, "-o", drc, "-cl", "7"});
+    const bool isWritten = encoder.waitForFinished(-1) &&
+                           encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
+    QFile::remove(ply);
+    QFile file(drc);
+    return isWritten && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Reading {
+    /// Above what the process held before, at its most while the file was read.
+    double megabytes = 0;
+    std::string outcome;
+};
+
+Reading read(const QByteArray& bytes)
+{
+    Reading reading;
+    resetPeak();
+    const double before = residentMegabytes();
+    try {
+        const Bundle bundle = Bundle::parse(bytes);
+        reading.outcome = "drawn";
+    } catch (const BundleError& error) {
+        reading.outcome = error.reason();
+    }
+    reading.megabytes = peakMegabytes() - before;
+    return reading;
+}
+
+void refusedDracoFiles(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    // A million points, and twice and six times what a model may show.
+    constexpr int plainSide = 1000;
+    const int twiceSide = int(std::ceil(std::sqrt(2.0 * double(BundleLimits::shownVertices))));
+    const int sixTimesSide = int(std::ceil(std::sqrt(6.0 * double(BundleLimits::shownVertices))));
+    const QByteArray plain = plainBundle(plainSide);
+    const QByteArray plainStream = dracoStream(folder, plainSide);
+    const QByteArray twiceStream = dracoStream(folder, twiceSide);
+    const QByteArray sixTimesStream = dracoStream(folder, sixTimesSide);
+    if (plainStream.isEmpty() || twiceStream.isEmpty() || sixTimesStream.isEmpty()) {
+        state.SkipWithError("draco_encoder is needed, and memory for it");
+        return;
+    }
+    const struct {
+        std::string name;
+        QByteArray bytes;
+    } files[] = {
+        {"plain", plain},
+        {"draco", dracoBundle(plainStream, qint64(plainSide) * plainSide)},
+        {"twice", dracoBundle(twiceStream, qint64(twiceSide) * twiceSide)},
+        {"six_times", dracoBundle(sixTimesStream, qint64(sixTimesSide) * sixTimesSide)},
+    };
+
+    std::vector<Reading> readings(std::size(files));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < std::size(files); ++i)
+            readings[i] = read(files[i].bytes);
+    }
+    const double plainPeak = readings[0].megabytes;
+    const double budget = double(BundleLimits::decodedBytes) / 1e6;
+    state.counters["plain_MB"] = plainPeak;
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        state.counters[files[i].name + "_file_MB"] = double(files[i].bytes.size()) / 1e6;
+        state.counters[files[i].name + "_of_budget"] = readings[i].megabytes / budget;
+        if (i > 0)
+            state.counters[files[i].name + "_times_plain"] = readings[i].megabytes / plainPeak;
+        std::printf("%s: %s\n", files[i].name.c_str(), readings[i].outcome.c_str());
+    }
+}
+
+BENCHMARK(refusedDracoFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace orbicard
