@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -176,7 +177,8 @@ Reading read(const QByteArray& bytes)
     } catch (const BundleError& error) {
         reading.outcome = error.reason();
     }
-    reading.megabytes = peakMegabytes() - before;
+    // What is given back to the system while the file is read leaves the peak below where it began.
+    reading.megabytes = std::max(peakMegabytes() - before, 0.0);
     return reading;
 }
 
