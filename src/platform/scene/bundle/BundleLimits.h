@@ -36,19 +36,53 @@ inline constexpr std::int64_t shownVertices = 6'000'000;
 inline constexpr int imageSide = 8192;
 inline constexpr int keptImageSide = 2048;
 
-/// What libdraco takes to decode a compressed mesh, spent before each step that takes it. Measured
-/// at its peak on dense and sparse meshes, with and without normals and texture coordinates, these
-/// come to 1.7 to 2.3 times what it took. First the stream's links: bytes for each triangle and
-/// each vertex, and for each again for every attribute that has links of its own where its values
-/// part (measured 38, 14, 19 and 26 bytes).
-inline constexpr std::int64_t dracoBytesPerFace = 64;
-inline constexpr std::int64_t dracoBytesPerVertex = 24;
-inline constexpr std::int64_t dracoBytesPerFaceAndSeamTable = 32;
-inline constexpr std::int64_t dracoBytesPerVertexAndSeamTable = 40;
-/// Then the attributes: bytes for each point of each, and for each byte of its values, each
-/// component taken as at least four bytes (measured 43 to 47 bytes a point for positions, 91 to 99
-/// for positions, normals and texture coordinates).
-inline constexpr std::int64_t dracoBytesPerPointAndAttribute = 32;
-inline constexpr std::int64_t dracoBytesPerValueByte = 4;
+/// What libdraco takes to decode a compressed mesh, spent before each step that takes it. First
+/// the stream's links: bytes for each triangle and each vertex, more for each where any attribute
+/// has links of its own where its values part, and more again for every such attribute. Then the
+/// attributes: bytes for each point, for each point of each attribute, and for each byte of its
+/// values, each component taken as at least four bytes. What a step spends stays spent, so the
+/// attributes' charge covers their peak together with the links that libdraco holds meanwhile.
+struct DracoCost {
+    std::int64_t bytesPerFace = 0;
+    std::int64_t bytesPerVertex = 0;
+    std::int64_t bytesPerFaceWithSeams = 0;
+    std::int64_t bytesPerVertexWithSeams = 0;
+    std::int64_t bytesPerFaceAndSeamTable = 0;
+    std::int64_t bytesPerVertexAndSeamTable = 0;
+    std::int64_t bytesPerPoint = 0;
+    std::int64_t bytesPerPointAndAttribute = 0;
+    std::int64_t bytesPerValueByte = 0;
+};
+/// Measured at libdraco's peak, in resident memory and in what it allocates, on grids, on grids
+/// whose texture coordinates part along seams and on loose triangles, of half a million to two
+/// million points, with positions alone and with texture coordinates, normals or both, at
+/// compression levels 5, 7 and 10, each with two quantisations. The links took about 47 bytes a
+/// triangle and 19 a vertex, 12 and 6 more with seams, and 10 and 21 more for each attribute with
+/// links of its own; the attributes at level 10 45 bytes a point for positions, 28 for texture
+/// coordinates and 32 for normals. In all, 157 to 299 bytes a point on grids and 74 to 184 on
+/// loose triangles; these charges come to 1.20 to 1.39 times the most that each mesh took at any
+/// level.
+inline constexpr DracoCost dracoEdgebreakerCost{
+    .bytesPerFace = 60,
+    .bytesPerVertex = 24,
+    .bytesPerFaceWithSeams = 16,
+    .bytesPerVertexWithSeams = 4,
+    .bytesPerFaceAndSeamTable = 16,
+    .bytesPerVertexAndSeamTable = 28,
+    .bytesPerPoint = 15,
+    .bytesPerPointAndAttribute = 20,
+    .bytesPerValueByte = 1,
+};
+/// Measured on the same meshes written sequentially (level 0): the links took up to 25 bytes a
+/// triangle and 3 a vertex, half of which they give back before the attributes, which took 28
+/// bytes a point for positions, 16 for texture coordinates and 20 for normals: 35 to 89 bytes a
+/// point in all. As each step's charge stays spent, these come to 1.25 to 1.44 times what each
+/// step took on loose triangles and 1.21 to 1.67 times on grids.
+inline constexpr DracoCost dracoSequentialCost{
+    .bytesPerFace = 27,
+    .bytesPerVertex = 6,
+    .bytesPerPointAndAttribute = 5,
+    .bytesPerValueByte = 2,
+};
 
 } // namespace orbicard::BundleLimits

@@ -84,11 +84,12 @@ protected:
         if (!links)
             return false;
         m_faces = links->faces;
-        using namespace BundleLimits;
-        return spend(links->faces *
-                     (dracoBytesPerFace + links->seamTables * dracoBytesPerFaceAndSeamTable)) &&
+        const std::int64_t hasSeams = links->seamTables > 0 ? 1 : 0;
+        return spend(links->faces * (cost.bytesPerFace + hasSeams * cost.bytesPerFaceWithSeams +
+                                     links->seamTables * cost.bytesPerFaceAndSeamTable)) &&
                spend(links->vertices *
-                     (dracoBytesPerVertex + links->seamTables * dracoBytesPerVertexAndSeamTable)) &&
+                     (cost.bytesPerVertex + hasSeams * cost.bytesPerVertexWithSeams +
+                      links->seamTables * cost.bytesPerVertexAndSeamTable)) &&
                Decoder::DecodeConnectivity();
     }
 
@@ -96,20 +97,26 @@ protected:
     {
         // The attributes are known by now, and how many points they are on, but not their values.
         const draco::PointCloud& cloud = *this->point_cloud();
+        const std::int64_t points = cloud.num_points();
+        if (!spend(points * cost.bytesPerPoint))
+            return false;
         for (int index = 0; index < cloud.num_attributes(); ++index) {
             const draco::PointAttribute& attribute = *cloud.attribute(index);
             const std::int64_t valueBytes =
                 std::int64_t(attribute.num_components()) *
                 std::max<std::int64_t>(draco::DataTypeLength(attribute.data_type()), 4);
-            if (!spend(std::int64_t(cloud.num_points()) *
-                       (BundleLimits::dracoBytesPerPointAndAttribute +
-                        valueBytes * BundleLimits::dracoBytesPerValueByte)))
+            if (!spend(points *
+                       (cost.bytesPerPointAndAttribute + valueBytes * cost.bytesPerValueByte)))
                 return false;
         }
         return Decoder::DecodeAllAttributes();
     }
 
 private:
+    static constexpr BundleLimits::DracoCost cost =
+        std::is_same_v<Decoder, draco::MeshEdgebreakerDecoder> ? BundleLimits::dracoEdgebreakerCost
+                                                               : BundleLimits::dracoSequentialCost;
+
     /// False when `bytes` are more than is left. That is not thrown through libdraco, which then
     /// ends decoding as it ends it for a damaged stream.
     bool spend(std::int64_t bytes)
