@@ -28,7 +28,8 @@ inline constexpr int morphTargets = 256;
 /// renderer.
 inline constexpr std::int64_t morphedVertices = 8'000'000;
 
-/// These two count a mesh once for every node that shows it.
+/// These two count a mesh once for every node that shows it; a part counts its vertices or its
+/// triangles' corners, whichever are more.
 inline constexpr std::int64_t shownParts = 4096;
 inline constexpr std::int64_t shownVertices = 6'000'000;
 
