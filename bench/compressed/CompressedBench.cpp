@@ -22,22 +22,6 @@
 namespace orbicard {
 namespace {
 
-/// The most that this process has had in memory since `resetPeak`, in megabytes.
-double peakMegabytes()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1e3;
-    }
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 /// Point `index` of a wavy grid of `side` × `side` points: its position, then its normal.
 std::array<float, 6> gridPoint(int side, std::int64_t index)
 {
