@@ -6,8 +6,10 @@
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QImageWriter>
 
 namespace orbicard {
 namespace {
@@ -131,6 +133,29 @@ TEST_F(PictureTest, APicturesCostCoversTheMemoryItsDecodingHolds)
                 testing::Each(Field(&Bundle::LostPicture::reason, "it needs too much memory")));
     EXPECT_GE(bundle.decodedBytes(), decoding * (count - qsizetype(lost.size())));
     EXPECT_FALSE(drawnPicture(bundle).isNull());
+}
+
+TEST_F(PictureTest, AJpegOfSeveralScansIsChargedTheCoefficientsThatItGathers)
+{
+    // Before a progressive picture is decoded at any size, libjpeg gathers two bytes for each of
+    // the 64 coefficients of every block: 3 bytes a pixel where the colour is sampled at half.
+    constexpr int side = 4096;
+    const QImage picture = quadrants({side, side});
+    const auto charged = [&](bool isProgressive) {
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        QImageWriter writer(&jpeg, "jpeg");
+        writer.setProgressiveScanWrite(isProgressive);
+        EXPECT_TRUE(writer.write(picture));
+        const Bundle bundle = Bundle::parse(square({jpeg.data()}, R"([{"source": 0}])").bytes());
+        EXPECT_FALSE(drawnPicture(bundle).isNull()) << isProgressive;
+        return bundle.decodedBytes();
+    };
+    const qint64 coefficients = qint64(3) * side * side;
+    const qint64 kept = qint64(4) * BundleLimits::keptImageSide * BundleLimits::keptImageSide;
+    EXPECT_GE(charged(true), coefficients + kept);
+    // One scan is decoded a few rows at a time.
+    EXPECT_LT(charged(false), coefficients);
 }
 
 TEST_F(PictureTest, AFormatWhoseReaderIsMissingIsSaidToBeUnreadableHere)

@@ -1,5 +1,6 @@
 #include "platform/scene/bundle/BundleError.h"
 #include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/gltf/JpegCoefficients.h"
 #include "platform/scene/bundle/gltf/Readers.h"
 #include "platform/scene/bundle/gltf/TextureForms.h"
 
@@ -61,7 +62,8 @@ QSize jpegReadSize(QSize size, QSize kept)
 
 /// As measured with Qt 6.4. Its PNG reader scales 8-bit colour down row by row, unless the rows
 /// are interlaced; its JPEG reader decodes at a fraction of the size and scales that, copying it
-/// into 32-bit colour first where it is grey. Every other picture is held whole, in the reader's
+/// into 32-bit colour first where it is grey, and gathers a JPEG of several scans whole, as the
+/// coefficients of its blocks, before that. Every other picture is held whole, in the reader's
 /// format, copied into 32-bit colour where that has fewer bits, and then scaled; a lossless WebP
 /// picture takes as much again while it is decoded, and a lossy one a byte a pixel for its
 /// transparency channel or other extended parts. Every reader may keep a copy of the encoded
@@ -82,12 +84,15 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
     const int pixelBytes = decoded == QImage::Format_Invalid
                                ? 4
                                : (QImage::toPixelFormat(decoded).bitsPerPixel() + 7) / 8;
+    // A JPEG of several scans is gathered whole before it is decoded at any size.
+    const qint64 coefficients = format == "jpeg" ? jpegCoefficientBytes(bytes, size) : 0;
     if (format == "jpeg" && kept != size) {
         const QSize read = jpegReadSize(size, kept);
         const qint64 inColour = pixelBytes < 4 ? bytesOf(read, 4) : 0;
         return {.isScaledWhileRead = true,
                 .readBytes = bytesOf(read, 4),
-                .peakBytes = encoded + bytesOf(read, pixelBytes) + inColour + keptBytes};
+                .peakBytes =
+                    encoded + coefficients + bytesOf(read, pixelBytes) + inColour + keptBytes};
     }
     // A lossless picture's chunk may follow others; finding the name elsewhere only costs more.
     const bool isLossless = format == "webp" && bytes.indexOf("VP8L", 12) >= 0;
@@ -96,8 +101,9 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
     const qint64 inColour = pixelBytes < 4 && kept != size ? bytesOf(size, 4) : 0;
     const qint64 scaled = kept == size ? 0 : bytesOf(size, 4) + keptBytes;
     return {.readBytes = bytesOf(size, std::max(pixelBytes, 4)),
-            .peakBytes = encoded + std::max({bytesOf(size, pixelBytes) + working + inColour, scaled,
-                                             2 * keptBytes})};
+            .peakBytes =
+                encoded + std::max({coefficients + bytesOf(size, pixelBytes) + working + inColour,
+                                    scaled, 2 * keptBytes})};
 }
 
 /// Null, with `fault` set, for a picture that cannot be decoded, or whose decoding would take the
