@@ -2,7 +2,7 @@
 // refused, against reading a plain model, and against the budget. Needs draco_encoder, which
 // takes a minute and some 9 GB to write the largest of the files.
 
-#include "ar/ResidentMemory.h"
+#include "common/BundleReading.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "support/content/GlbBuilder.h"
@@ -144,28 +144,6 @@ QByteArray dracoStream(const QTemporaryDir& folder, int side)
     return isWritten && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct Reading {
-    /// Above what the process held before, at its most while the file was read.
-    double megabytes = 0;
-    std::string outcome;
-};
-
-Reading read(const QByteArray& bytes)
-{
-    Reading reading;
-    resetPeak();
-    const double before = residentMegabytes();
-    try {
-        const Bundle bundle = Bundle::parse(bytes);
-        reading.outcome = "drawn";
-    } catch (const BundleError& error) {
-        reading.outcome = error.reason();
-    }
-    // What is given back to the system while the file is read leaves the peak below where it began.
-    reading.megabytes = std::max(peakMegabytes() - before, 0.0);
-    return reading;
-}
-
 void refusedDracoFiles(benchmark::State& state)
 {
     const QTemporaryDir folder;
@@ -191,10 +169,10 @@ void refusedDracoFiles(benchmark::State& state)
         {"six_times", dracoBundle(sixTimesStream, qint64(sixTimesSide) * sixTimesSide)},
     };
 
-    std::vector<Reading> readings(std::size(files));
+    std::vector<BundleReading> readings(std::size(files));
     for (auto _ : state) {
         for (std::size_t i = 0; i < std::size(files); ++i)
-            readings[i] = read(files[i].bytes);
+            readings[i] = readBundle(files[i].bytes);
     }
     const double plainPeak = readings[0].megabytes;
     const double budget = double(BundleLimits::decodedBytes) / 1e6;

@@ -1,7 +1,7 @@
 // Peak resident memory while a model of one large picture is read, in each format that the reader
 // decodes its own way, against what the reader charges the picture and against a model's budget.
 
-#include "ar/ResidentMemory.h"
+#include "common/BundleReading.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "support/content/GlbBuilder.h"
@@ -175,32 +175,6 @@ QByteArray squareShowing(const QByteArray& picture)
     return glb.bytes();
 }
 
-struct Reading {
-    /// Above what the process held before, at its most while the model was read.
-    double megabytes = 0;
-    qint64 decodedBytes = 0;
-    std::string outcome;
-};
-
-Reading read(const QByteArray& model)
-{
-    Reading reading;
-    resetPeak();
-    const double before = residentMegabytes();
-    try {
-        const Bundle bundle = Bundle::parse(model);
-        reading.decodedBytes = bundle.decodedBytes();
-        reading.outcome =
-            bundle.lostPictures().empty() ? "drawn" : "lost, " + bundle.lostPictures()[0].reason;
-    } catch (const BundleError& error) {
-        reading.outcome = "refused, " + error.reason();
-    }
-    // What is given back to the system while the model is read leaves the peak below where it
-    // began.
-    reading.megabytes = std::max(peakMegabytes() - before, 0.0);
-    return reading;
-}
-
 void readPicture(benchmark::State& state)
 {
     const auto& format = formats[state.range(0)];
@@ -211,12 +185,12 @@ void readPicture(benchmark::State& state)
     }
     const QByteArray model = squareShowing(picture);
     // The first picture of a format loads its reader's libraries, which then stay.
-    (void)read(squareShowing(format.write(64)));
-    const qint64 withoutPicture = read(squareShowing({})).decodedBytes;
+    (void)readBundle(squareShowing(format.write(64)));
+    const qint64 withoutPicture = readBundle(squareShowing({})).decodedBytes;
 
-    Reading reading;
+    BundleReading reading;
     for (auto _ : state)
-        reading = read(model);
+        reading = readBundle(model);
     const double charged = double(reading.decodedBytes - withoutPicture) / 1e6;
     state.counters["file_MB"] = double(picture.size()) / 1e6;
     state.counters["peak_MB"] = reading.megabytes;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ar/ResidentMemory.h"
+#include "platform/scene/bundle/Bundle.h"
+
+#include <algorithm>
+#include <string>
+
+namespace orbicard {
+
+/// What reading a bundle as the app does took at its most, and what came of it.
+struct BundleReading {
+    /// Above what the process held before.
+    double megabytes = 0;
+    qint64 decodedBytes = 0;
+    /// "drawn", "lost, " and the first lost picture's reason, or "refused, " and the reason.
+    std::string outcome;
+};
+
+inline BundleReading readBundle(const QByteArray& bytes)
+{
+    BundleReading reading;
+    resetPeak();
+    const double before = residentMegabytes();
+    try {
+        const Bundle bundle = Bundle::parse(bytes);
+        reading.decodedBytes = bundle.decodedBytes();
+        reading.outcome =
+            bundle.lostPictures().empty() ? "drawn" : "lost, " + bundle.lostPictures()[0].reason;
+    } catch (const BundleError& error) {
+        reading.outcome = "refused, " + error.reason();
+    }
+    // What is given back to the system while the file is read leaves the peak below where it began.
+    reading.megabytes = std::max(peakMegabytes() - before, 0.0);
+    return reading;
+}
+
+} // namespace orbicard
