@@ -95,12 +95,7 @@ QByteArray plainBundle(int side)
     glb.set(QString("accessors/%1/min").arg(position), "[0, 0, -0.02]");
     glb.set(QString("accessors/%1/max").arg(position), "[1, 1, 0.02]");
     const int normal = glb.addFloats("VEC3", normals);
-    const QByteArray cornerBytes(reinterpret_cast<const char*>(corners.data()),
-                                 qsizetype(corners.size() * sizeof(std::uint32_t)));
-    const int index = glb.add("accessors", QString(R"({"bufferView": %1, "type": "SCALAR",
-        "componentType": 5125, "count": %2})")
-                                               .arg(glb.addView(cornerBytes))
-                                               .arg(corners.size()));
+    const int index = glb.addCorners(corners);
     glb.add("meshes", QString(R"({"primitives": [{"indices": %1,
         "attributes": {"POSITION": %2, "NORMAL": %3}}]})")
                           .arg(index)

@@ -77,12 +77,7 @@ QByteArray texturedModel(qint64 bytes)
     glb.set(QString("accessors/%1/max").arg(position), "[0.42, 0.42, 0.42]");
     const int normal = glb.addFloats("VEC3", normals);
     const int uv = glb.addFloats("VEC2", uvs);
-    const QByteArray indexBytes(reinterpret_cast<const char*>(indices.data()),
-                                qsizetype(indices.size() * sizeof(std::uint32_t)));
-    const int index = glb.add("accessors", QString(R"({"bufferView": %1, "type": "SCALAR",
-        "componentType": 5125, "count": %2})")
-                                               .arg(glb.addView(indexBytes))
-                                               .arg(indices.size()));
+    const int index = glb.addCorners(indices);
     glb.add("textures", QString(R"({"source": %1})").arg(picture));
     glb.add("materials", R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": 0},
         "metallicFactor": 0}})");

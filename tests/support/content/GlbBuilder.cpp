@@ -122,6 +122,11 @@ int GlbBuilder::addShorts(const QString& type, const std::vector<quint16>& value
     return addAccessor(type, 5123, values.size(), bytesOf(values));
 }
 
+int GlbBuilder::addCorners(const std::vector<std::uint32_t>& corners)
+{
+    return addAccessor("SCALAR", 5125, corners.size(), bytesOf(corners));
+}
+
 int GlbBuilder::addImage(const QImage& image)
 {
     QBuffer png;

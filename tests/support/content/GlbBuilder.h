@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -28,6 +29,8 @@ public:
     /// Accessors of a `type` such as "VEC3".
     int addFloats(const QString& type, const std::vector<float>& values);
     int addShorts(const QString& type, const std::vector<quint16>& values);
+    /// An accessor of triangles' corners, each a 32-bit index.
+    int addCorners(const std::vector<std::uint32_t>& corners);
     int addImage(const QImage& image);
     int addSound(const QByteArray& bytes);
 
