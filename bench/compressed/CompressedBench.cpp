@@ -5,6 +5,7 @@
 #include "common/BundleReading.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
+#include "support/content/DracoStreams.h"
 #include "support/content/GlbBuilder.h"
 
 #include <QFile>
@@ -107,22 +108,6 @@ QByteArray plainBundle(int side)
 
 /// A bundle of a Draco stream of a grid of `points` with normals, as draco_encoder numbers its
 /// attributes.
-QByteArray dracoBundle(const QByteArray& stream, qint64 points)
-{
-    GlbBuilder glb;
-    const int view = glb.addView(stream);
-    for (int i = 0; i < 2; ++i)
-        glb.add("accessors",
-                QString(R"({"type": "VEC3", "componentType": 5126, "count": %1})").arg(points));
-    glb.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1},
-        "extensions": {"KHR_draco_mesh_compression": {"bufferView": %1,
-        "attributes": {"POSITION": 0, "NORMAL": 1}}}}]})")
-                          .arg(view));
-    glb.set("nodes/0/mesh", "0");
-    glb.set("extensionsUsed", R"(["KHR_draco_mesh_compression"])");
-    return glb.bytes();
-}
-
 /// The Draco stream of a grid, from draco_encoder; empty when it fails.
 QByteArray dracoStream(const QTemporaryDir& folder, int side)
 {
@@ -154,14 +139,25 @@ void refusedDracoFiles(benchmark::State& state)
         state.SkipWithError("draco_encoder is needed, and memory for it");
         return;
     }
+    const QStringList normals = {"POSITION", "NORMAL"};
+    // libdraco takes about 215 bytes for each attribute described, and 190 for each part of
+    // metadata.
+    const auto describedAttributes = std::uint32_t(2 * BundleLimits::decodedBytes / 215);
+    const int metadataParts = int(2 * BundleLimits::decodedBytes / (190 * 256));
     const struct {
         std::string name;
         QByteArray bytes;
     } files[] = {
         {"plain", plain},
-        {"draco", dracoBundle(plainStream, qint64(plainSide) * plainSide)},
-        {"twice", dracoBundle(twiceStream, qint64(twiceSide) * twiceSide)},
-        {"six_times", dracoBundle(sixTimesStream, qint64(sixTimesSide) * sixTimesSide)},
+        {"draco", DracoStreams::model(plainStream, qint64(plainSide) * plainSide, normals)},
+        {"twice", DracoStreams::model(twiceStream, qint64(twiceSide) * twiceSide, normals)},
+        {"six_times",
+         DracoStreams::model(sixTimesStream, qint64(sixTimesSide) * sixTimesSide, normals)},
+        // Streams of one triangle whose descriptions alone would take twice the budget.
+        {"descriptions", DracoStreams::model(DracoStreams::describing({}, describedAttributes), 3)},
+        {"metadata",
+         DracoStreams::model(
+             DracoStreams::describing(DracoStreams::metadataParts(metadataParts), 1), 3)},
     };
 
     std::vector<BundleReading> readings(std::size(files));

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Memory.h"
+#include "platform/core/TerminalText.h"
 #include "platform/core/Workers.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/media/MediaBackend.h"
@@ -57,6 +58,12 @@ int run(int argc, char** argv)
     return QGuiApplication::exec();
 }
 
+/// A failure may quote the settings, a link or a file, which the terminal shows and does not obey.
+std::string terminalLine(const std::exception& error)
+{
+    return terminalText(QString::fromUtf8(error.what())).toStdString();
+}
+
 } // namespace
 } // namespace orbicard
 
@@ -67,10 +74,10 @@ int main(int argc, char** argv)
     try {
         return orbicard::run(argc, argv);
     } catch (const orbicard::SettingsError& error) {
-        std::cerr << "orbicard: " << error.what() << '\n';
+        std::cerr << "orbicard: " << orbicard::terminalLine(error) << '\n';
         return orbicard::usageFailure;
     } catch (const std::exception& error) {
-        std::cerr << "orbicard: " << error.what() << '\n';
+        std::cerr << "orbicard: " << orbicard::terminalLine(error) << '\n';
         return EXIT_FAILURE;
     }
 }

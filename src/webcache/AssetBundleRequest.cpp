@@ -14,9 +14,9 @@ AssetBundleRequest::AssetBundleRequest(QString url, std::any tag, QString method
 
 std::unique_ptr<Transfer> AssetBundleRequest::CreateWebRequest(const QString& url) const
 {
-    // Named as a file on disk would be, by the last part of its path. Without one, the address
-    // stands for it, but not its query, which may hold a token.
-    const QUrl address(url);
+    // Named by the last part of the request's own address, also when the body is read back from
+    // the cache. Without one, the address stands for it, but not its query, which may hold a token.
+    const QUrl address(Url());
     const QString name = address.fileName().isEmpty()
                              ? address.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment)
                              : address.fileName();

@@ -159,6 +159,27 @@ TEST_F(RequestTest, ABundleThatCannotBeShownIsToldOnTheTerminalByTheNameInItsAdd
                                 R"(: it needs the extension KHR_\x1bc)"));
 }
 
+TEST_F(RequestTest, ABundleReadBackFromTheCacheIsToldByTheNameInItsAddress)
+{
+    // A triangle, and a picture that is not one.
+    const QByteArray lossy = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+        "nodes": [{"mesh": 0}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+                       "min": [0, 0, 0], "max": [1, 1, 0]}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}],
+        "buffers": [{"byteLength": 36, "uri":
+            "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],
+        "images": [{"uri": "data:image/gif;base64,R0lGODlh"}], "textures": [{"source": 0}]})";
+    server.on("/models/lossy.gltf", {.body = lossy});
+    TerminalCapture terminal;
+    EXPECT_EQ(fetch<AssetBundleRequest>("/models/lossy.gltf").source, ESourceType::Origin);
+    restart();
+    EXPECT_EQ(fetch<AssetBundleRequest>("/models/lossy.gltf").source, ESourceType::Disk);
+    const QString line =
+        "orbicard: lossy.gltf is drawn without its picture 0: it is not PNG, JPEG or WebP";
+    EXPECT_THAT(terminal.linesWith("orbicard: "), ElementsAre(line, line));
+}
+
 TEST_F(RequestTest, AResultReadAsAnotherKindIsNone)
 {
     server.on("/a", {.body = pictureFile(Qt::red)});

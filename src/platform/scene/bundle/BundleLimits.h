@@ -86,4 +86,10 @@ inline constexpr DracoCost dracoSequentialCost{
     .bytesPerValueByte = 2,
 };
 
+/// Before any of that, what libdraco makes of a stream's descriptions: for each byte of the stream
+/// where it has metadata, which may be nearly all of it (measured 35 to 47 bytes), and for each
+/// attribute that it describes, even one that it then finds no values for (measured 212 to 219).
+inline constexpr std::int64_t dracoBytesPerMetadataByte = 64;
+inline constexpr std::int64_t dracoBytesPerAttributeDescription = 256;
+
 } // namespace orbicard::BundleLimits

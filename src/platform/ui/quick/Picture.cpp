@@ -1,5 +1,6 @@
 #include "platform/ui/quick/Picture.h"
 
+#include "platform/core/TerminalText.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/quick/PictureFiles.h"
 
@@ -55,7 +56,7 @@ void Picture::setUrl(const QString& url)
                          : QString();
     m_hasFailed = isOfPackage && m_file.isEmpty();
     if (m_hasFailed)
-        qWarning("No loaded package has the picture %s", qUtf8Printable(url));
+        qWarning("No loaded package has the picture %s", qUtf8Printable(terminalText(url)));
     redraw();
     Q_EMIT changed();
 }

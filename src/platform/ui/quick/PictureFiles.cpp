@@ -1,5 +1,7 @@
 #include "platform/ui/quick/PictureFiles.h"
 
+#include "platform/core/TerminalText.h"
+
 #include <QCache>
 #include <QImageReader>
 
@@ -26,7 +28,8 @@ QImage readPictureFile(const QString& file, QSize pixels)
         reader.setScaledSize(reader.size().scaled(pixels, Qt::KeepAspectRatioByExpanding));
     QImage image = reader.read();
     if (image.isNull())
-        qWarning("Cannot read %s: %s", qUtf8Printable(file), qUtf8Printable(reader.errorString()));
+        qWarning("Cannot read %s: %s", qUtf8Printable(terminalText(file)),
+                 qUtf8Printable(terminalText(reader.errorString())));
     recent.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -3,10 +3,12 @@
 #include "platform/core/Outcome.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/BundleLimits.h"
 #include "platform/scene/content/MeshView.h"
 #include "platform/scene/content/MotionPlayer.h"
 #include "support/LoopFixture.h"
 #include "support/TerminalCapture.h"
+#include "support/content/DracoStreams.h"
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
@@ -206,17 +208,34 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
     // what is drawn of its 5.76 million points could be counted.
     QFile gridStream(":/bundle/Glb/flat-grid.drc");
     ASSERT_TRUE(gridStream.open(QIODevice::ReadOnly));
-    GlbBuilder grid;
-    const int gridView = grid.addView(gridStream.readAll());
-    grid.add("accessors", R"({"type": "VEC3", "componentType": 5126, "count": 5760000})");
-    grid.add("meshes", QString(R"({"primitives": [{"attributes": {"POSITION": 0}, "extensions":
-        {"KHR_draco_mesh_compression": {"bufferView": %1, "attributes": {"POSITION": 0}}}}]})")
-                           .arg(gridView));
-    grid.set("nodes/0/mesh", "0");
-    EXPECT_THAT(complaintAbout(grid.bytes()),
+    EXPECT_THAT(complaintAbout(DracoStreams::model(gridStream.readAll(), 5'760'000)),
                 HasSubstr("a compressed mesh needs too much memory to decode"));
 
     EXPECT_THAT(complaintAbout(QByteArray(100'000, '[')), HasSubstr("not glTF 2"));
+}
+
+TEST(HostileBundleTest, ACompressedStreamPaysForEachStepOfItsDecodingBeforeItIsTaken)
+{
+    // libdraco makes a few hundred bytes of each attribute that a stream describes, and of each
+    // part of its metadata, before any count that the stream gives can be checked: some five
+    // bytes of description each, so a stream of tens of megabytes could take gigabytes.
+    const auto attributes = std::uint32_t(BundleLimits::decodedBytes / 200);
+    const int outer = int(BundleLimits::decodedBytes / (256 * 160));
+    for (const auto& [name, stream] :
+         {std::pair("descriptions", DracoStreams::describing({}, attributes)),
+          {"metadata", DracoStreams::describing(DracoStreams::metadataParts(outer), 1)}})
+        EXPECT_THAT(complaintAbout(DracoStreams::model(stream, 3)),
+                    HasSubstr("a compressed mesh needs too much memory to decode"))
+            << name << ", a stream of " << stream.size() << " bytes";
+
+    // Few enough descriptions to be made, of more values than could be.
+    EXPECT_THAT(
+        complaintAbout(DracoStreams::model(DracoStreams::describing({}, 20'000, 1600), 1600)),
+        HasSubstr("a compressed mesh needs too much memory to decode"));
+
+    // A few of either are no more than a damaged stream.
+    EXPECT_EQ(complaintAbout(DracoStreams::model(DracoStreams::describing({}, 1000), 3)),
+              "Cannot load the bundle: a compressed mesh is damaged");
 }
 
 TEST(HostileBundleTest, MorphingIsBoundedByTargetsTimesTheVerticesOfEachShownCopy)

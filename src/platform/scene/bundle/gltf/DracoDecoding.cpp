@@ -63,6 +63,51 @@ std::optional<Links> readLinks(draco::DecoderBuffer buffer, std::uint16_t versio
     return links;
 }
 
+/// The fewest bytes that describe an attribute: its kind, type, width, whether it is normalized and
+/// its identity.
+constexpr std::int64_t leastDescriptionBytes = 5;
+
+/// How many attributes the stream describes, read from a copy of `buffer` where libdraco begins to
+/// read them: the count of attribute decoders, each one's own header in an edgebreaker stream, and
+/// then for each decoder its count, its attributes' descriptions and the kind of each one's
+/// decoder.
+std::optional<std::int64_t> readDescribed(draco::DecoderBuffer buffer, std::uint16_t version,
+                                          bool isEdgebreaker)
+{
+    std::uint8_t decoders = 0;
+    if (!buffer.Decode(&decoders))
+        return std::nullopt;
+    const std::int64_t headerBytes = version >= DRACO_BITSTREAM_VERSION(1, 2) ? 3 : 2;
+    if (isEdgebreaker) {
+        if (buffer.remaining_size() < decoders * headerBytes)
+            return std::nullopt;
+        buffer.Advance(decoders * headerBytes);
+    }
+    const bool isCountFixed = version < DRACO_BITSTREAM_VERSION(2, 0);
+    const bool isIdentityVarint = version >= DRACO_BITSTREAM_VERSION(1, 3);
+    std::int64_t described = 0;
+    for (int decoder = 0; decoder < decoders; ++decoder) {
+        std::int64_t count = 0;
+        if (!readCount(buffer, isCountFixed, count) ||
+            buffer.remaining_size() < count * leastDescriptionBytes)
+            return std::nullopt;
+        described += count;
+        for (std::int64_t attribute = 0; attribute < count; ++attribute) {
+            buffer.Advance(4);
+            std::int64_t identity = 0;
+            std::uint16_t shortIdentity = 0;
+            if (!(isIdentityVarint ? readCount(buffer, false, identity)
+                                   : buffer.Decode(&shortIdentity)))
+                return std::nullopt;
+        }
+        // The kind of each attribute's decoder.
+        if (buffer.remaining_size() < count)
+            return std::nullopt;
+        buffer.Advance(count);
+    }
+    return described;
+}
+
 /// One of libdraco's mesh decoders, which spends what each step of decoding takes before it
 /// takes it.
 template <class Decoder>
@@ -79,8 +124,7 @@ protected:
     bool DecodeConnectivity() override
     {
         const std::optional<Links> links =
-            readLinks(*this->buffer(), this->bitstream_version(),
-                      std::is_same_v<Decoder, draco::MeshEdgebreakerDecoder>);
+            readLinks(*this->buffer(), this->bitstream_version(), isEdgebreaker);
         if (!links)
             return false;
         m_faces = links->faces;
@@ -91,6 +135,19 @@ protected:
                      (cost.bytesPerVertex + hasSeams * cost.bytesPerVertexWithSeams +
                       links->seamTables * cost.bytesPerVertexAndSeamTable)) &&
                Decoder::DecodeConnectivity();
+    }
+
+    bool DecodePointAttributes() override
+    {
+        // Every attribute that the stream describes is made before any of their values is read.
+        // Where the descriptions cannot be followed, the stream may describe as many as it has
+        // room for.
+        const draco::DecoderBuffer& buffer = *this->buffer();
+        const std::int64_t described =
+            readDescribed(buffer, this->bitstream_version(), isEdgebreaker)
+                .value_or(buffer.remaining_size() / leastDescriptionBytes);
+        return spend(described * BundleLimits::dracoBytesPerAttributeDescription) &&
+               Decoder::DecodePointAttributes();
     }
 
     bool DecodeAllAttributes() override
@@ -113,9 +170,9 @@ protected:
     }
 
 private:
+    static constexpr bool isEdgebreaker = std::is_same_v<Decoder, draco::MeshEdgebreakerDecoder>;
     static constexpr BundleLimits::DracoCost cost =
-        std::is_same_v<Decoder, draco::MeshEdgebreakerDecoder> ? BundleLimits::dracoEdgebreakerCost
-                                                               : BundleLimits::dracoSequentialCost;
+        isEdgebreaker ? BundleLimits::dracoEdgebreakerCost : BundleLimits::dracoSequentialCost;
 
     /// False when `bytes` are more than is left. That is not thrown through libdraco, which then
     /// ends decoding as it ends it for a damaged stream.
@@ -156,6 +213,13 @@ std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream)
     require(draco::PointCloudDecoder::DecodeHeader(&headerBuffer, &header).ok() &&
                 header.encoder_type == draco::TRIANGULAR_MESH,
             "a compressed mesh is damaged");
+    // libdraco reads a stream's metadata before anything that a decoder could spend for.
+    if (header.flags & METADATA_FLAG_MASK) {
+        const qint64 metadata = qint64(stream.size()) * BundleLimits::dracoBytesPerMetadataByte;
+        require(file.decodedBytes() + metadata <= BundleLimits::decodedBytes,
+                "a compressed mesh needs too much memory to decode");
+        file.spend(metadata);
+    }
     try {
         switch (header.encoder_method) {
         case draco::MESH_SEQUENTIAL_ENCODING:

@@ -154,7 +154,7 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
 
     QImage image = reader.read();
     if (image.isNull()) {
-        fault = isOverCeiling ? "it needs too much memory" : "it is damaged";
+        fault = "it is damaged";
         return {};
     }
     if (image.size() != kept) {
