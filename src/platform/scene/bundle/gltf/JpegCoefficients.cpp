@@ -63,16 +63,16 @@ qint64 divideUp(qint64 value, qint64 by)
 /// As libjpeg sizes each channel's array of blocks: its samples in blocks, padded to its sampling.
 qint64 coefficientsOf(const Frame& frame)
 {
-    int most = 1;
+    int mostAcross = 1;
     int mostDown = 1;
     for (const Channel& channel : frame.channels) {
-        most = std::max(most, channel.across);
+        mostAcross = std::max(mostAcross, channel.across);
         mostDown = std::max(mostDown, channel.down);
     }
     qint64 bytes = 0;
     for (const Channel& channel : frame.channels) {
         const qint64 across =
-            divideUp(divideUp(qint64(frame.width) * channel.across, most), blockSide);
+            divideUp(divideUp(qint64(frame.width) * channel.across, mostAcross), blockSide);
         const qint64 down =
             divideUp(divideUp(qint64(frame.height) * channel.down, mostDown), blockSide);
         bytes += divideUp(across, channel.across) * channel.across * divideUp(down, channel.down) *
