@@ -178,7 +178,7 @@ private:
     /// ends decoding as it ends it for a damaged stream.
     bool spend(std::int64_t bytes)
     {
-        m_isTooCostly = m_file.decodedBytes() + bytes > BundleLimits::decodedBytes;
+        m_isTooCostly = !m_file.hasRoomFor(bytes);
         if (!m_isTooCostly)
             m_file.spend(bytes);
         return !m_isTooCostly;
@@ -216,8 +216,7 @@ std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream)
     // libdraco reads a stream's metadata before anything that a decoder could spend for.
     if (header.flags & METADATA_FLAG_MASK) {
         const qint64 metadata = qint64(stream.size()) * BundleLimits::dracoBytesPerMetadataByte;
-        require(file.decodedBytes() + metadata <= BundleLimits::decodedBytes,
-                "a compressed mesh needs too much memory to decode");
+        require(file.hasRoomFor(metadata), "a compressed mesh needs too much memory to decode");
         file.spend(metadata);
     }
     try {

@@ -167,4 +167,9 @@ void File::spend(qint64 bytes)
     require(m_spent <= BundleLimits::decodedBytes, "it needs too much memory");
 }
 
+bool File::hasRoomFor(qint64 bytes) const
+{
+    return m_spent + bytes <= BundleLimits::decodedBytes;
+}
+
 } // namespace orbicard::gltf

@@ -37,6 +37,8 @@ public:
 
     /// Call before decoding anything: refuses the file once the total is over the limit.
     void spend(qint64 bytes);
+    /// Whether `bytes` more can be spent, for a part whose cost is better refused on its own.
+    [[nodiscard]] bool hasRoomFor(qint64 bytes) const;
     [[nodiscard]] qint64 decodedBytes() const { return m_spent; }
 
 private:

@@ -144,7 +144,7 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
     // process's: not for one reader to raise.
     const qint64 ceiling = qint64(QImageReader::allocationLimit()) * BundleLimits::mebibyte;
     const bool isOverCeiling = ceiling > 0 && decoding.readBytes > ceiling;
-    if (isOverCeiling || file.decodedBytes() + cost > BundleLimits::decodedBytes) {
+    if (isOverCeiling || !file.hasRoomFor(cost)) {
         fault = "it needs too much memory";
         return {};
     }
