@@ -10,8 +10,12 @@ inline constexpr std::int64_t mebibyte = 1 << 20;
 
 inline constexpr std::int64_t fileBytes = 512 * mebibyte;
 inline constexpr std::int64_t jsonBytes = 64 * mebibyte;
-/// Everything that is decoded, added up.
+/// What reading a file may take at once: what its decoded contents keep, together with what the
+/// decodes under way hold, such as a picture's working copies, which are given back when each ends.
 inline constexpr std::int64_t decodedBytes = 768 * mebibyte;
+/// Everything that reading a file is charged, given back or not, added up: a bound on the time
+/// that it takes, as memory that is given back no longer bounds it.
+inline constexpr std::int64_t decodingWork = 4 * 1024 * mebibyte;
 
 /// Entries of any one list of the file: nodes, meshes, images and so on.
 inline constexpr int listEntries = 65'536;

@@ -193,11 +193,14 @@ TEST(HostileBundleTest, ASmallFileCannotAskForEndlessWork)
         crowded.add("nodes", R"({"mesh": 0})");
     EXPECT_THAT(complaintAbout(crowded.bytes()), HasSubstr("too much to draw"));
 
+    // Each skin's matrices are given back once it is read, but reading them all would take long.
+    constexpr qint64 matrices = 500'000;
     GlbBuilder greedy;
-    greedy.add("accessors", R"({"type": "MAT4", "componentType": 5126, "count": 500000})");
-    for (int i = 0; i < 30; ++i)
+    greedy.add("accessors",
+               QString(R"({"type": "MAT4", "componentType": 5126, "count": %1})").arg(matrices));
+    for (qint64 i = 0; i <= BundleLimits::decodingWork / (matrices * 16 * 4); ++i)
         greedy.add("skins", R"({"inverseBindMatrices": 0})");
-    EXPECT_THAT(complaintAbout(greedy.bytes()), HasSubstr("too much memory"));
+    EXPECT_THAT(complaintAbout(greedy.bytes()), HasSubstr("it takes too long to read"));
 
     GlbBuilder shapely = flagBundle();
     shapely.set("meshes/0/primitives/0/targets",

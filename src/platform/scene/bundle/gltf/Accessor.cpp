@@ -73,6 +73,7 @@ std::size_t countOf(const QJsonObject& json)
 
 Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int widest,
                    std::optional<QByteArrayView> elements)
+    : m_held(file)
 {
     static const QHash<QString, int> widths{
         {"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}, {"MAT4", 16}};
@@ -82,7 +83,7 @@ Accessor::Accessor(File& file, const QJsonValue& reference, int narrowest, int w
     require(width >= narrowest && width <= widest, "an accessor has the wrong type");
     m_width = width;
     const std::size_t count = countOf(accessor);
-    file.spend(qint64(count) * width * qint64(sizeof(float)));
+    m_held.add(qint64(count) * width * qint64(sizeof(float)));
 
     if (elements || accessor.contains("bufferView"))
         m_values = decode(file, {accessor, accessor, count, m_width, elements});
@@ -97,6 +98,8 @@ void Accessor::applySparse(File& file, const QJsonObject& sparse, const QJsonObj
     const std::size_t count = countOf(sparse);
     require(count <= size(), "a sparse accessor has too many values");
     const QJsonObject indices = record(sparse["indices"]);
+    File::Hold decoding(file);
+    decoding.add(qint64(count) * qint64(1 + m_width) * qint64(sizeof(float)));
     const std::vector<float> places = decode(file, {indices, indices, count, 1, {}});
     const std::vector<float> values =
         decode(file, {record(sparse["values"]), accessor, count, m_width, {}});

@@ -12,7 +12,9 @@
 namespace orbicard::gltf {
 
 /// The numbers of one accessor, whatever their type, stride and sparseness in the file. All are
-/// finite. Making one throws `BundleError` if it reaches outside its buffer view.
+/// finite. Making one throws `BundleError` if it reaches outside its buffer view. The numbers are
+/// held from the file's budget as long as the accessor lives: whatever keeps them spends for its
+/// own copy.
 class Accessor {
 public:
     /// An element must have from `narrowest` to `widest` numbers. Packed `elements`, decoded from
@@ -35,6 +37,7 @@ public:
 private:
     void applySparse(File& file, const QJsonObject& sparse, const QJsonObject& accessor);
 
+    File::Hold m_held;
     std::size_t m_width;
     std::vector<float> m_values;
 };

@@ -113,7 +113,7 @@ std::optional<std::int64_t> readDescribed(draco::DecoderBuffer buffer, std::uint
 template <class Decoder>
 class SpendingDecoder : public Decoder {
 public:
-    explicit SpendingDecoder(File& file) : m_file(file) {}
+    explicit SpendingDecoder(File::Hold& hold) : m_hold(hold) {}
 
     /// Whether decoding was stopped before a step that would take more than is left.
     [[nodiscard]] bool isTooCostly() const { return m_isTooCostly; }
@@ -178,21 +178,19 @@ private:
     /// ends decoding as it ends it for a damaged stream.
     bool spend(std::int64_t bytes)
     {
-        m_isTooCostly = !m_file.hasRoomFor(bytes);
-        if (!m_isTooCostly)
-            m_file.spend(bytes);
+        m_isTooCostly = !m_hold.tryAdd(bytes);
         return !m_isTooCostly;
     }
 
-    File& m_file;
+    File::Hold& m_hold;
     bool m_isTooCostly = false;
     std::int64_t m_faces = -1;
 };
 
 template <class Decoder>
-std::unique_ptr<draco::Mesh> decodeWith(File& file, draco::DecoderBuffer& buffer)
+std::unique_ptr<draco::Mesh> decodeWith(File::Hold& hold, draco::DecoderBuffer& buffer)
 {
-    SpendingDecoder<Decoder> decoder(file);
+    SpendingDecoder<Decoder> decoder(hold);
     auto mesh = std::make_unique<draco::Mesh>();
     const draco::Status status = decoder.Decode(draco::DecoderOptions(), &buffer, mesh.get());
     require(!decoder.isTooCostly(), "a compressed mesh needs too much memory to decode");
@@ -204,7 +202,7 @@ std::unique_ptr<draco::Mesh> decodeWith(File& file, draco::DecoderBuffer& buffer
 
 } // namespace
 
-std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream)
+std::unique_ptr<draco::Mesh> decodeDracoMesh(File::Hold& hold, QByteArrayView stream)
 {
     draco::DecoderBuffer buffer;
     buffer.Init(stream.data(), std::size_t(stream.size()));
@@ -216,15 +214,14 @@ std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, QByteArrayView stream)
     // libdraco reads a stream's metadata before anything that a decoder could spend for.
     if (header.flags & METADATA_FLAG_MASK) {
         const qint64 metadata = qint64(stream.size()) * BundleLimits::dracoBytesPerMetadataByte;
-        require(file.hasRoomFor(metadata), "a compressed mesh needs too much memory to decode");
-        file.spend(metadata);
+        require(hold.tryAdd(metadata), "a compressed mesh needs too much memory to decode");
     }
     try {
         switch (header.encoder_method) {
         case draco::MESH_SEQUENTIAL_ENCODING:
-            return decodeWith<draco::MeshSequentialDecoder>(file, buffer);
+            return decodeWith<draco::MeshSequentialDecoder>(hold, buffer);
         case draco::MESH_EDGEBREAKER_ENCODING:
-            return decodeWith<draco::MeshEdgebreakerDecoder>(file, buffer);
+            return decodeWith<draco::MeshEdgebreakerDecoder>(hold, buffer);
         default:
             throw BundleError("a compressed mesh is damaged");
         }

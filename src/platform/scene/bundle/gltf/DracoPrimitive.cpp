@@ -30,14 +30,14 @@ QByteArray packAs(const draco::PointAttribute& attribute, std::size_t points, in
 
 } // namespace
 
-DracoPrimitive::DracoPrimitive(File& file, const QJsonObject& primitive)
+DracoPrimitive::DracoPrimitive(File& file, const QJsonObject& primitive) : m_held(file)
 {
     static const QHash<QString, int> widths{{"SCALAR", 1}, {"VEC2", 2}, {"VEC3", 3}, {"VEC4", 4}};
 
     const QJsonObject compression = record(primitive["extensions"]["KHR_draco_mesh_compression"]);
     const QByteArrayView stream = file.view(compression["bufferView"]);
-    file.spend(stream.size());
-    const std::unique_ptr<draco::Mesh> mesh = decodeDracoMesh(file, stream);
+    File::Hold decoding(file);
+    const std::unique_ptr<draco::Mesh> mesh = decodeDracoMesh(decoding, stream);
 
     const std::size_t points = mesh->num_points();
     const QJsonObject accessors = record(primitive["attributes"]);
@@ -49,13 +49,13 @@ DracoPrimitive::DracoPrimitive(File& file, const QJsonObject& primitive)
         require(attribute && attribute->num_components() == width &&
                     std::size_t(wholeNumber(accessor["count"])) == points,
                 "a compressed mesh differs from its accessors");
-        file.spend(qint64(points) * width * qint64(sizeof(float)));
+        m_held.add(qint64(points) * width * qint64(sizeof(float)));
         m_elements[id.key()] = withStoredType(accessor["componentType"], [&]<class Stored>(Stored) {
             return packAs<Stored>(*attribute, points, width);
         });
     }
 
-    file.spend(qint64(mesh->num_faces()) * 3 * qint64(sizeof(std::uint32_t)));
+    m_held.add(qint64(mesh->num_faces()) * 3 * qint64(sizeof(std::uint32_t)));
     m_corners.reserve(std::size_t(mesh->num_faces()) * 3);
     for (draco::FaceIndex face(0); face < mesh->num_faces(); ++face) {
         for (const draco::PointIndex& corner : mesh->face(face)) {

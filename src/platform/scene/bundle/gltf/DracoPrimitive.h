@@ -11,7 +11,8 @@ namespace orbicard::gltf {
 
 /// The triangles and attributes of a primitive that is compressed with KHR_draco_mesh_compression,
 /// decoded whole when it is made. Making one throws `BundleError` when the stream is damaged, cut
-/// short or disagrees with the primitive's accessors.
+/// short or disagrees with the primitive's accessors. What libdraco holds while it decodes is given
+/// back once it is made; what the primitive holds, once it is dropped.
 class DracoPrimitive {
 public:
     DracoPrimitive(File& file, const QJsonObject& primitive);
@@ -24,6 +25,7 @@ public:
     [[nodiscard]] const std::vector<std::uint32_t>& corners() const { return m_corners; }
 
 private:
+    File::Hold m_held;
     std::map<QString, QByteArray> m_elements;
     std::vector<std::uint32_t> m_corners;
 };

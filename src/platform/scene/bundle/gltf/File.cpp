@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace orbicard::gltf {
 namespace {
@@ -45,18 +46,40 @@ QByteArrayView takeChunk(QByteArrayView& rest, QByteArrayView type)
     return chunk.sliced(4).startsWith(type) ? chunk.sliced(chunkHeaderSize) : QByteArrayView();
 }
 
-QByteArray decodeDataUri(const QJsonValue& uri)
+/// The bytes of a "data:" address, held by `hold`, which is charged first for the copies that
+/// decoding them takes.
+QByteArray decodeDataUri(File::Hold& hold, const QJsonValue& uri)
 {
     constexpr QByteArrayView marker = ";base64,";
+    const qint64 length = uri.toString().size();
+    // The text in Latin-1, then the bytes, which are three quarters of it.
+    const qint64 decoded = length * 3 / 4;
+    hold.add(length + decoded);
     const QByteArray text = uri.toString().toLatin1();
     require(text.startsWith("data:") && text.contains(marker),
             "it refers to another file or address");
-    return QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
+    QByteArray bytes = QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
+    return bytes;
 }
+
+/// What Qt makes of a description of `text`: a copy of the text, its strings and sixteen bytes
+/// for each value, which a list or record may hold twice while it grows. A value follows a
+/// bracket, a comma or a colon; counting them inside strings too only charges more.
+qint64 descriptionBytes(QByteArrayView text)
+{
+    constexpr qint64 valueBytes = 32;
+    const auto values = std::count_if(text.begin(), text.end(), [](char c) {
+        return c == ',' || c == ':' || c == '[' || c == '{';
+    });
+    return 2 * qint64(text.size()) + valueBytes * (qint64(values) + 1);
+}
+
+std::atomic<qint64> chargedBytes = 0;
+std::atomic<qint64> mostChargedBytes = 0;
 
 } // namespace
 
-File::File(QByteArray bytes) : m_bytes(std::move(bytes))
+File::File(QByteArray bytes) : m_bytes(std::move(bytes)), m_ownHold(std::make_unique<Hold>(*this))
 {
     if (!m_bytes.startsWith("glTF")) {
         readJson(m_bytes);
@@ -77,6 +100,7 @@ void File::readJson(QByteArrayView text)
     // Some exporters pad with zeros rather than spaces.
     while (text.endsWith('\0'))
         text.chop(1);
+    m_ownHold->add(descriptionBytes(text));
     m_json = QJsonDocument::fromJson(text.toByteArray()).object();
     require(json()["asset"]["version"].toString().startsWith("2."), "it is not glTF 2");
 
@@ -91,7 +115,9 @@ void File::readBuffers(QByteArrayView binaryChunk)
     for (const QJsonObject& buffer : all("buffers")) {
         const int length = wholeNumber(buffer["byteLength"]);
         if (buffer.contains("uri")) {
-            m_buffers.push_back(decodeDataUri(buffer["uri"]));
+            Hold decoding(*this);
+            m_buffers.push_back(decodeDataUri(decoding, buffer["uri"]));
+            m_ownHold->add(m_buffers.back().size());
         } else if (buffer["extensions"]["EXT_meshopt_compression"]["fallback"].toBool()) {
             // Only for readers without the decoder; optimisers leave it without data.
             m_buffers.emplace_back();
@@ -106,7 +132,8 @@ void File::readBuffers(QByteArrayView binaryChunk)
     for (std::size_t at = 0; at < views.size(); ++at) {
         const QJsonValue compression = views[at]["extensions"]["EXT_meshopt_compression"];
         if (!compression.isUndefined())
-            m_decodedViews.emplace(int(at), decodeMeshoptView(*this, record(compression)));
+            m_decodedViews.emplace(int(at),
+                                   decodeMeshoptView(*this, *m_ownHold, record(compression)));
     }
 }
 
@@ -153,23 +180,114 @@ QByteArrayView File::bytes(const QJsonObject& place) const
     return buffer.sliced(offset, length);
 }
 
-QByteArray File::embedded(const QJsonObject& entry)
+QByteArray File::embedded(const QJsonObject& entry, Hold& hold)
 {
-    QByteArray bytes = entry.contains("uri") ? decodeDataUri(entry["uri"])
-                                             : view(entry["bufferView"]).toByteArray();
-    spend(bytes.size());
-    return bytes;
+    if (entry.contains("uri")) {
+        Hold decoding(*this);
+        QByteArray bytes = decodeDataUri(decoding, entry["uri"]);
+        hold.add(bytes.size());
+        return bytes;
+    }
+    const QByteArrayView bytes = view(entry["bufferView"]);
+    hold.add(bytes.size());
+    return bytes.toByteArray();
+}
+
+File::~File()
+{
+    m_ownHold.reset();
+    charge(-m_spent);
 }
 
 void File::spend(qint64 bytes)
 {
+    refuse(shortfallFor(bytes));
     m_spent += bytes;
-    require(m_spent <= BundleLimits::decodedBytes, "it needs too much memory");
+    charge(bytes);
 }
 
-bool File::hasRoomFor(qint64 bytes) const
+void File::addWork(qint64 bytes)
 {
-    return m_spent + bytes <= BundleLimits::decodedBytes;
+    refuse(m_work + bytes > BundleLimits::decodingWork ? Shortfall::Work : Shortfall::None);
+    m_work += bytes;
+}
+
+File::Shortfall File::shortfallFor(qint64 bytes) const
+{
+    if (m_spent + m_held + bytes > BundleLimits::decodedBytes)
+        return Shortfall::Memory;
+    if (m_work + bytes > BundleLimits::decodingWork)
+        return Shortfall::Work;
+    return Shortfall::None;
+}
+
+void File::refuse(Shortfall shortfall)
+{
+    if (shortfall == Shortfall::Memory)
+        throw BundleError("it needs too much memory");
+    if (shortfall == Shortfall::Work)
+        throw BundleError("it takes too long to read");
+}
+
+void File::charge(qint64 bytes)
+{
+    m_work += std::max<qint64>(bytes, 0);
+    const qint64 now = chargedBytes += bytes;
+    for (qint64 most = mostChargedBytes; now > most;) {
+        if (mostChargedBytes.compare_exchange_weak(most, now))
+            break;
+    }
+}
+
+qint64 File::chargedNow()
+{
+    return chargedBytes;
+}
+
+qint64 File::mostCharged()
+{
+    return mostChargedBytes;
+}
+
+void File::resetMostCharged()
+{
+    mostChargedBytes = chargedBytes.load();
+}
+
+File::Hold::Hold(Hold&& other) noexcept : m_file(other.m_file), m_held(other.m_held)
+{
+    other.m_held = 0;
+}
+
+void File::Hold::add(qint64 bytes)
+{
+    File::refuse(m_file->shortfallFor(bytes));
+    m_held += bytes;
+    m_file->m_held += bytes;
+    m_file->charge(bytes);
+}
+
+bool File::Hold::tryAdd(qint64 bytes)
+{
+    if (!m_file->hasRoomFor(bytes))
+        return false;
+    add(bytes);
+    return true;
+}
+
+void File::Hold::keep(qint64 bytes)
+{
+    bytes = std::min(bytes, m_held);
+    m_held -= bytes;
+    m_file->m_held -= bytes;
+    m_file->m_spent += bytes;
+}
+
+void File::Hold::release()
+{
+    m_file->m_held -= m_held;
+    m_file->charge(-m_held);
+    m_held = 0;
 }
 
 } // namespace orbicard::gltf

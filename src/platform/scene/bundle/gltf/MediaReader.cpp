@@ -107,8 +107,9 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
 }
 
 /// Null, with `fault` set, for a picture that cannot be decoded, or whose decoding would take the
-/// file's decoded bytes over their limit or need more than Qt's readers allow.
-QImage readImage(File& file, QByteArray bytes, std::string& fault)
+/// file over its limits or need more than Qt's readers allow. What its decoding holds is added to
+/// `hold`, and what the picture keeps stays spent when that ends.
+QImage readImage(File& file, File::Hold& hold, QByteArray bytes, std::string& fault)
 {
     // Naming the format keeps the bytes from other decoders, such as SVG's, which follows links.
     const std::optional<Format> format = formatOf(bytes);
@@ -139,16 +140,20 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
     const Decoding decoding = decodingOf(reader, bytes, size, kept);
     // A huge picture that is scaled down while it is read takes little memory, but still takes
     // long.
-    const qint64 cost = std::max(decoding.peakBytes, bytesOf(size, 1));
+    const qint64 work = std::max<qint64>(bytesOf(size, 1) - decoding.peakBytes, 0);
     // Qt's readers refuse to make a picture over a ceiling of their own, which is the whole
     // process's: not for one reader to raise.
     const qint64 ceiling = qint64(QImageReader::allocationLimit()) * BundleLimits::mebibyte;
-    const bool isOverCeiling = ceiling > 0 && decoding.readBytes > ceiling;
-    if (isOverCeiling || !file.hasRoomFor(cost)) {
-        fault = "it needs too much memory";
+    const File::Shortfall shortfall = ceiling > 0 && decoding.readBytes > ceiling
+                                          ? File::Shortfall::Memory
+                                          : file.shortfallFor(decoding.peakBytes + work);
+    if (shortfall != File::Shortfall::None) {
+        fault = shortfall == File::Shortfall::Memory ? "it needs too much memory"
+                                                     : "it takes too long to read";
         return {};
     }
-    file.spend(cost);
+    hold.add(decoding.peakBytes);
+    file.addWork(work);
     if (decoding.isScaledWhileRead)
         reader.setScaledSize(kept);
 
@@ -163,8 +168,10 @@ QImage readImage(File& file, QByteArray bytes, std::string& fault)
             image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    return std::move(image).convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
-                                                                    : QImage::Format_RGBX8888);
+    image = std::move(image).convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
+                                                                     : QImage::Format_RGBX8888);
+    hold.keep(image.sizeInBytes());
+    return image;
 }
 
 /// The images whose loss leaves something without a picture: every form of a texture none of
@@ -198,7 +205,8 @@ std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& los
     std::vector<std::string> faults;
     for (const QJsonObject& image : file.all("images")) {
         faults.emplace_back();
-        images.push_back(readImage(file, file.embedded(image), faults.back()));
+        File::Hold hold(file);
+        images.push_back(readImage(file, hold, file.embedded(image, hold), faults.back()));
     }
     for (const int image : missed(file, images)) {
         if (!faults[image].empty())
@@ -212,7 +220,10 @@ std::vector<SoundClipPtr> readSounds(File& file)
     std::vector<SoundClipPtr> sounds;
     for (const QJsonValue sound : list(file.json()["extras"]["sounds"])) {
         try {
-            sounds.push_back(SoundClip::fromBytes(file.embedded(record(sound))));
+            File::Hold hold(file);
+            const QByteArray bytes = file.embedded(record(sound), hold);
+            sounds.push_back(SoundClip::fromBytes(bytes));
+            hold.keep(bytes.size());
         } catch (const MediaError&) {
             throw BundleError("a sound is not MP3 or WAV");
         }

@@ -57,11 +57,13 @@ std::vector<Vertex> readVertices(File& file, const QJsonObject& attributes,
 Indices readCorners(File& file, const QJsonValue& reference, std::size_t vertexCount)
 {
     if (reference.isUndefined()) {
+        file.spend(qint64(vertexCount) * qint64(sizeof(std::uint32_t)));
         Indices corners(vertexCount);
         std::iota(corners.begin(), corners.end(), 0);
         return corners;
     }
     const Accessor values(file, reference, 1);
+    file.spend(qint64(values.size()) * qint64(sizeof(std::uint32_t)));
     Indices corners(values.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = asIndex(values.scalar(i), vertexCount);
@@ -130,6 +132,7 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         if (compressed) {
             // Draco holds triangles, whatever the mode says. Their corners are in range of the
             // stream's points, which are the vertices only where the stream holds the positions.
+            file.spend(qint64(compressed->corners().size()) * qint64(sizeof(std::uint32_t)));
             part.indices = compressed->corners();
             for (const std::uint32_t corner : part.indices)
                 require(corner < part.vertices.size(),

@@ -30,7 +30,7 @@ void unfilter(const QJsonValue& filter, QByteArray& elements, std::size_t count,
 
 } // namespace
 
-QByteArray decodeMeshoptView(File& file, const QJsonObject& compression)
+QByteArray decodeMeshoptView(const File& file, File::Hold& hold, const QJsonObject& compression)
 {
     const QByteArrayView stream = file.bytes(compression);
     const auto source = reinterpret_cast<const unsigned char*>(stream.data());
@@ -49,7 +49,7 @@ QByteArray decodeMeshoptView(File& file, const QJsonObject& compression)
     require(isVertices || compression["filter"].isUndefined() || compression["filter"] == "NONE",
             "a compressed buffer view has the wrong filter");
 
-    file.spend(qint64(count) * stride);
+    hold.add(qint64(count) * stride);
     QByteArray elements(qsizetype(count) * stride, Qt::Uninitialized);
     const int failure =
         isVertices

@@ -38,6 +38,7 @@ QVector4D inSceneAxes(Property property, QVector4D value)
 std::vector<float> readTimes(File& file, const QJsonValue& sampler)
 {
     const Accessor times(file, sampler["input"], 1);
+    file.spend(qint64(times.size()) * qint64(sizeof(float)));
     std::vector<float> read(times.size());
     for (std::size_t i = 0; i < times.size(); ++i)
         read[i] = times.scalar(i);
@@ -58,6 +59,7 @@ MotionTrack readTrack(File& file, const QJsonValue& sampler, int target, Propert
     const Accessor values(file, sampler["output"], property == Property::Rotation ? 4 : 3);
     require(values.size() == track.times.size() * valuesPerTime(track.interpolation),
             "an animation's times and values differ in number");
+    file.spend(qint64(values.size()) * qint64(sizeof(QVector4D)));
     for (std::size_t i = 0; i < values.size(); ++i)
         track.values.push_back(inSceneAxes(property, values.vector(i)));
     return track;
