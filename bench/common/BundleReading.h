@@ -2,6 +2,7 @@
 
 #include "ar/ResidentMemory.h"
 #include "platform/scene/bundle/Bundle.h"
+#include "platform/scene/bundle/gltf/File.h"
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,9 @@ namespace orbicard {
 struct BundleReading {
     /// Above what the process held before.
     double megabytes = 0;
+    /// The most that the reader charged at once, held or spent, in megabytes.
+    double chargedMegabytes = 0;
+    /// What the bundle keeps.
     qint64 decodedBytes = 0;
     /// "drawn", "lost, " and the first lost picture's reason, or "refused, " and the reason.
     std::string outcome;
@@ -20,6 +24,8 @@ struct BundleReading {
 inline BundleReading readBundle(const QByteArray& bytes)
 {
     BundleReading reading;
+    gltf::File::resetMostCharged();
+    const qint64 chargedBefore = gltf::File::chargedNow();
     resetPeak();
     const double before = residentMegabytes();
     try {
@@ -32,6 +38,7 @@ inline BundleReading readBundle(const QByteArray& bytes)
     }
     // What is given back to the system while the file is read leaves the peak below where it began.
     reading.megabytes = std::max(peakMegabytes() - before, 0.0);
+    reading.chargedMegabytes = double(gltf::File::mostCharged() - chargedBefore) / 1e6;
     return reading;
 }
 
