@@ -51,15 +51,15 @@ QByteArrayView takeChunk(QByteArrayView& rest, QByteArrayView type)
 QByteArray decodeDataUri(File::Hold& hold, const QJsonValue& uri)
 {
     constexpr QByteArrayView marker = ";base64,";
-    const qint64 length = uri.toString().size();
-    // The text in Latin-1, then the bytes, which are three quarters of it.
-    const qint64 decoded = length * 3 / 4;
-    hold.add(length + decoded);
-    const QByteArray text = uri.toString().toLatin1();
+    const QString address = uri.toString();
+    // The address in Latin-1, beside the two bytes a character that Qt gives it in, then what it
+    // decodes to, three quarters of that.
+    const qint64 length = address.size();
+    hold.add(3 * length + length * 3 / 4);
+    const QByteArray text = address.toLatin1();
     require(text.startsWith("data:") && text.contains(marker),
             "it refers to another file or address");
-    QByteArray bytes = QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
-    return bytes;
+    return QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
 }
 
 /// What Qt makes of a description of `text`: a copy of the text, its strings and sixteen bytes
