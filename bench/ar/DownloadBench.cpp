@@ -1,7 +1,7 @@
 // A large download from the demo service, against the curl command.
 
-#include "ResidentMemory.h"
 #include "ar/loading/HttpDownLoad.h"
+#include "common/ResidentMemory.h"
 #include "platform/core/Clock.h"
 #include "support/demo/DemoSite.h"
 

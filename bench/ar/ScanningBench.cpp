@@ -1,11 +1,11 @@
 // The whole app in real time, with its tracker on its own thread, while the demo's cards are
 // swapped in front of a camera. Run it under scripts/on-virtual-display.
 
-#include "ResidentMemory.h"
 #include "api/ArService.h"
 #include "app/OrbicardApp.h"
 #include "app/Settings.h"
 #include "ar/Current.h"
+#include "common/ResidentMemory.h"
 #include "frame/BasePanel.h"
 #include "platform/scene/content/MeshView.h"
 #include "platform/vision/CameraSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ar/ResidentMemory.h"
+#include "common/ResidentMemory.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/gltf/File.h"
 

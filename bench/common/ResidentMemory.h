@@ -16,13 +16,15 @@ inline double residentMegabytes()
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// The most that this process has had in memory since `resetPeak`, in megabytes.
+/// The most that this process has had in memory since `resetPeak`, in megabytes as
+/// `residentMegabytes` counts them, so that the two can be subtracted.
 inline double peakMegabytes()
 {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
+        // The kernel gives it in kibibytes ("kB").
         if (line.starts_with("VmHWM:"))
-            return std::stod(line.substr(6)) / 1e3;
+            return std::stod(line.substr(6)) * 1024 / 1e6;
     }
     return 0;
 }
