@@ -4,15 +4,37 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace orbicard {
 namespace {
 
-/// The ASCII record separator, which nothing writes to a terminal.
-constexpr char mark = '\x1E';
+/// Written to the forwarder's own pipe to stop it.
+constexpr char stop = '\0';
+
+/// A mark that no output can be expected to hold: 128 random bits, between two record separators.
+QByteArray newMark()
+{
+    std::random_device source;
+    QByteArray mark = "\x1E";
+    for (int word = 0; word < 4; ++word)
+        mark += QByteArray::number(source(), 16).rightJustified(8, '0');
+    return mark + "\x1E";
+}
+
+/// How much of the end of `bytes` is the start of `mark`, and so may be a mark still being read.
+qsizetype startOfMarkAtEnd(const QByteArray& bytes, const QByteArray& mark)
+{
+    for (qsizetype size = std::min(bytes.size(), mark.size() - 1); size > 0; --size) {
+        if (bytes.endsWith(QByteArrayView(mark).first(size)))
+            return size;
+    }
+    return 0;
+}
 
 void writeAll(int to, const char* bytes, std::size_t size)
 {
@@ -44,7 +66,8 @@ void replaceStandardError(int with)
 
 } // namespace
 
-TerminalCapture::TerminalCapture() : m_terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0))
+TerminalCapture::TerminalCapture()
+    : m_terminal(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)), m_mark(newMark())
 {
     const auto [readEnd, writeEnd] = newPipe();
     const auto [stopReadEnd, stopWriteEnd] = newPipe();
@@ -66,7 +89,7 @@ TerminalCapture::~TerminalCapture()
     awaitEverythingWritten();
     replaceStandardError(m_terminal);
     // Written, not closed: a child made by fork alone holds this end too.
-    writeAll(m_stopWriteEnd, &mark, 1);
+    writeAll(m_stopWriteEnd, &stop, 1);
     m_forwarder.join();
     close(m_stopWriteEnd);
     close(m_stopReadEnd);
@@ -95,6 +118,8 @@ void TerminalCapture::forward()
     fcntl(m_readEnd, F_SETFL, O_NONBLOCK);
     for (int pieces = 0; pieces < 16 && pass() > 0; ++pieces) {
     }
+    // What was held as the start of a mark is output, as no more of it will be read.
+    take({}, true);
     const std::scoped_lock lock(m_mutex);
     m_hasEnded = true;
     m_arrived.notify_all();
@@ -107,15 +132,33 @@ ssize_t TerminalCapture::pass()
     const ssize_t got = read(m_readEnd, piece, pieceBytes);
     if (got <= 0)
         return got;
-    QByteArray bytes(piece, got);
-    const int marks = int(bytes.count(mark));
-    bytes.replace(mark, "");
-    writeAll(m_terminal, bytes.constData(), std::size_t(bytes.size()));
+    take(QByteArray(piece, got), false);
+    return got;
+}
+
+void TerminalCapture::take(QByteArray bytes, bool isLast)
+{
+    // A mark is written at once and so never split by other output, but it may be split between
+    // two reads.
+    bytes.prepend(m_held);
+    m_held.clear();
+    int marks = 0;
+    QByteArray output;
+    qsizetype from = 0;
+    for (qsizetype at = bytes.indexOf(m_mark); at >= 0; at = bytes.indexOf(m_mark, from)) {
+        output += QByteArrayView(bytes).sliced(from, at - from);
+        from = at + m_mark.size();
+        ++marks;
+    }
+    const qsizetype held = isLast ? 0 : startOfMarkAtEnd(bytes.sliced(from), m_mark);
+    output += QByteArrayView(bytes).sliced(from, bytes.size() - from - held);
+    m_held = bytes.last(held);
+
+    writeAll(m_terminal, output.constData(), std::size_t(output.size()));
     const std::scoped_lock lock(m_mutex);
-    m_written += bytes;
+    m_written += output;
     m_marksRead += marks;
     m_arrived.notify_all();
-    return got;
 }
 
 void TerminalCapture::awaitEverythingWritten()
@@ -127,7 +170,7 @@ void TerminalCapture::awaitEverythingWritten()
     const int awaited = ++m_marksWritten;
     // Unlocked, as a full pipe waits for the forwarder, which takes the lock.
     lock.unlock();
-    writeAll(STDERR_FILENO, &mark, 1);
+    writeAll(STDERR_FILENO, m_mark.constData(), std::size_t(m_mark.size()));
     lock.lock();
     m_arrived.wait(lock, [&] { return m_marksRead >= awaited || m_hasEnded; });
 }

@@ -32,6 +32,8 @@ private:
     /// Moves what the pipe holds to the terminal and to `m_written`, and returns what `read`
     /// did: the bytes moved, 0 at the pipe's end, or -1 with `errno`.
     ssize_t pass();
+    /// Moves `bytes` to the terminal and to `m_written`, and counts the marks among them.
+    void take(QByteArray bytes, bool isLast);
     /// Waits until what was written before the call has been read, or reading has ended.
     void awaitEverythingWritten();
 
@@ -43,6 +45,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     QByteArray m_written;
+    /// What `text` writes into the stream to know that all before it was read: random, and made
+    /// anew for each capture, so that no output, whatever bytes it holds, can pass for it.
+    const QByteArray m_mark;
+    /// The end of what was read that may be the start of a mark, kept until the rest is read.
+    /// The forwarder's alone.
+    QByteArray m_held;
     /// Of the marks that `text` writes into the stream to know that all before them were read.
     int m_marksWritten = 0;
     int m_marksRead = 0;
