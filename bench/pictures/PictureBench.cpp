@@ -5,12 +5,12 @@
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "support/content/GlbBuilder.h"
+#include "support/content/TestMedia.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -72,55 +72,6 @@ QByteArray written(const QImage& image, const char* format, int quality = -1,
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(isProgressive);
     return writer.write(image) ? bytes : QByteArray();
-}
-
-QByteArray bigEndian(std::uint32_t value)
-{
-    const std::array bytes{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return {bytes.data(), bytes.size()};
-}
-
-/// `image` as an 8-bit RGB PNG whose rows are interlaced, which Qt does not write.
-QByteArray interlacedPng(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    // Each pass's first column and row, and its steps across and down.
-    constexpr std::array<std::array<int, 4>, 7> passes{{{0, 0, 8, 8},
-                                                        {4, 0, 8, 8},
-                                                        {0, 4, 4, 8},
-                                                        {2, 0, 4, 4},
-                                                        {0, 2, 2, 4},
-                                                        {1, 0, 2, 2},
-                                                        {0, 1, 1, 2}}};
-    QByteArray rows;
-    rows.reserve(qsizetype(rgb.width() + 7) * rgb.height() * 3);
-    for (const auto& [left, top, across, down] : passes) {
-        for (int y = top; left < rgb.width() && y < rgb.height(); y += down) {
-            rows.append('\0');
-            const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
-            for (int x = left; x < rgb.width(); x += across)
-                rows.append(line + 3 * x, 3);
-        }
-    }
-    QByteArray packed(qsizetype(compressBound(uLong(rows.size()))), '\0');
-    auto packedSize = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-             reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()));
-    packed.resize(qsizetype(packedSize));
-
-    QByteArray png("\x89PNG\r\n\x1A\n");
-    const auto append = [&png](const char* kind, const QByteArray& data) {
-        const QByteArray chunk = kind + data;
-        png += bigEndian(std::uint32_t(data.size())) + chunk;
-        png += bigEndian(std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.constData()),
-                                               std::size_t(chunk.size()))));
-    };
-    // Eight bits a channel, RGB, the only compression and filtering, interlaced.
-    append("IHDR", bigEndian(std::uint32_t(rgb.width())) + bigEndian(std::uint32_t(rgb.height())) +
-                       QByteArray("\x08\x02\x00\x00\x01", 5));
-    append("IDAT", packed);
-    append("IEND", {});
-    return png;
 }
 
 const struct {
