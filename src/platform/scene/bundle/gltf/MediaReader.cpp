@@ -175,8 +175,8 @@ QImage readImage(File& file, File::Hold& hold, QByteArray bytes, std::string& fa
 }
 
 /// The images whose loss leaves something without a picture: every form of a texture none of
-/// whose forms could be decoded, and, in content with components, which may draw any image by its
-/// index, those that no texture uses.
+/// whose forms could be decoded, and, in a structured file, whose components may draw any image by
+/// its index, those that no texture uses.
 std::set<int> missed(const File& file, const std::vector<QImage>& images)
 {
     std::set<int> missed;
@@ -187,10 +187,8 @@ std::set<int> missed(const File& file, const std::vector<QImage>& images)
         if (!TextureForms::drawn(file, images, texture))
             missed.insert(forms.begin(), forms.end());
     }
-    const bool hasComponents = std::ranges::any_of(file.all("nodes"), [](const QJsonObject& node) {
-        return node["extras"]["components"].isArray();
-    });
-    for (int image = 0; hasComponents && image < int(images.size()); ++image) {
+    const bool isDrawnByIndex = isStructured(file);
+    for (int image = 0; isDrawnByIndex && image < int(images.size()); ++image) {
         if (!ofTextures.contains(image))
             missed.insert(image);
     }
