@@ -21,6 +21,24 @@ QByteArray bigEndian(std::uint32_t value)
     return {bytes.data(), bytes.size()};
 }
 
+void appendChunk(QByteArray& png, const char* kind, const QByteArray& data)
+{
+    const QByteArray chunk = kind + data;
+    png += bigEndian(std::uint32_t(data.size())) + chunk;
+    png += bigEndian(std::uint32_t(
+        crc32_z(0, reinterpret_cast<const Bytef*>(chunk.constData()), std::size_t(chunk.size()))));
+}
+
+/// The start of an 8-bit RGB PNG of `size`, to its header: the only compression and filtering.
+QByteArray pngHeader(QSize size, bool isInterlaced)
+{
+    QByteArray png("\x89PNG\r\n\x1A\n");
+    appendChunk(png, "IHDR",
+                bigEndian(std::uint32_t(size.width())) + bigEndian(std::uint32_t(size.height())) +
+                    QByteArray("\x08\x02\x00\x00", 4) + char(isInterlaced ? 1 : 0));
+    return png;
+}
+
 } // namespace
 
 QByteArray interlacedPng(const QImage& image)
@@ -50,18 +68,19 @@ QByteArray interlacedPng(const QImage& image)
              reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()));
     packed.resize(qsizetype(packedSize));
 
-    QByteArray png("\x89PNG\r\n\x1A\n");
-    const auto append = [&png](const char* kind, const QByteArray& data) {
-        const QByteArray chunk = kind + data;
-        png += bigEndian(std::uint32_t(data.size())) + chunk;
-        png += bigEndian(std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.constData()),
-                                               std::size_t(chunk.size()))));
-    };
-    // Eight bits a channel, RGB, the only compression and filtering, interlaced.
-    append("IHDR", bigEndian(std::uint32_t(rgb.width())) + bigEndian(std::uint32_t(rgb.height())) +
-                       QByteArray("\x08\x02\x00\x00\x01", 5));
-    append("IDAT", packed);
-    append("IEND", {});
+    QByteArray png = pngHeader(rgb.size(), true);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+QByteArray pngOfOneRow(QSize size)
+{
+    QByteArray png = pngHeader(size, false);
+    // qCompress puts the length before the stream.
+    appendChunk(png, "IDAT",
+                qCompress(QByteArray(1 + 3 * qsizetype(size.width()), '\0')).sliced(4));
+    appendChunk(png, "IEND", {});
     return png;
 }
 

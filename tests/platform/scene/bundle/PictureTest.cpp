@@ -240,6 +240,26 @@ TEST_F(PictureTest, AnInterlacedPngIsChargedForBeingDecodedWhole)
     EXPECT_LT(charged(encoded(picture, "PNG")), whole);
 }
 
+TEST_F(PictureTest, PicturesPastTheWorkThatAReadMayTakeAreLostAndTheModelDrawn)
+{
+    // Each picture's copy of its bytes, and its decoding, which a large PNG picture pays for by its
+    // pixels, count towards the work, until even the copy would pass it. Decoding each of these
+    // finds it damaged at once.
+    constexpr int side = BundleLimits::imageSide;
+    const QByteArray png = pngOfOneRow({side, side}) + QByteArray(48 * BundleLimits::mebibyte, 0);
+    const int count = 12;
+    const Bundle bundle = Bundle::parse(ownTextures(png, count).bytes());
+    std::vector<std::string> reasons;
+    for (const Bundle::LostPicture& lost : bundle.lostPictures())
+        reasons.push_back(lost.reason);
+    ASSERT_EQ(reasons.size(), std::size_t(count));
+    const auto damaged = std::ranges::count(reasons, "it is damaged");
+    EXPECT_GE(damaged, 1);
+    EXPECT_THAT(std::vector(reasons.begin() + damaged, reasons.end()),
+                testing::AllOf(testing::SizeIs(testing::Ge(2)),
+                               Each(std::string("it takes too long to read"))));
+}
+
 TEST_F(PictureTest, AFormatWhoseReaderIsMissingIsSaidToBeUnreadableHere)
 {
     // In a process of its own, whose image plug-ins can be hidden before any is loaded. Only the
