@@ -17,6 +17,8 @@ struct BundleReading {
     double chargedMegabytes = 0;
     /// What the bundle keeps.
     qint64 decodedBytes = 0;
+    /// How many pictures it is drawn without.
+    int lostPictures = 0;
     /// "drawn", "lost, " and the first lost picture's reason, or "refused, " and the reason.
     std::string outcome;
 };
@@ -31,6 +33,7 @@ inline BundleReading readBundle(const QByteArray& bytes)
     try {
         const Bundle bundle = Bundle::parse(bytes);
         reading.decodedBytes = bundle.decodedBytes();
+        reading.lostPictures = int(bundle.lostPictures().size());
         reading.outcome =
             bundle.lostPictures().empty() ? "drawn" : "lost, " + bundle.lostPictures()[0].reason;
     } catch (const BundleError& error) {

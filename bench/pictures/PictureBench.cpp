@@ -1,16 +1,17 @@
-// Peak resident memory while a model of one large picture is read, in each format that the reader
-// decodes its own way, against what the reader charges the picture and against a model's budget.
+// Peak resident memory while a model of one large picture, or of many, is read, in each format that
+// the reader decodes its own way, against the most that the reader charged at once and against a
+// model's budget; and how long files of more large pictures than a read's work allows take.
 
 #include "common/BundleReading.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
 #include "support/content/GlbBuilder.h"
+#include "support/content/TestMedia.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -74,55 +75,6 @@ QByteArray written(const QImage& image, const char* format, int quality = -1,
     return writer.write(image) ? bytes : QByteArray();
 }
 
-QByteArray bigEndian(std::uint32_t value)
-{
-    const std::array bytes{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return {bytes.data(), bytes.size()};
-}
-
-/// `image` as an 8-bit RGB PNG whose rows are interlaced, which Qt does not write.
-QByteArray interlacedPng(const QImage& image)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    // Each pass's first column and row, and its steps across and down.
-    constexpr std::array<std::array<int, 4>, 7> passes{{{0, 0, 8, 8},
-                                                        {4, 0, 8, 8},
-                                                        {0, 4, 4, 8},
-                                                        {2, 0, 4, 4},
-                                                        {0, 2, 2, 4},
-                                                        {1, 0, 2, 2},
-                                                        {0, 1, 1, 2}}};
-    QByteArray rows;
-    rows.reserve(qsizetype(rgb.width() + 7) * rgb.height() * 3);
-    for (const auto& [left, top, across, down] : passes) {
-        for (int y = top; left < rgb.width() && y < rgb.height(); y += down) {
-            rows.append('\0');
-            const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
-            for (int x = left; x < rgb.width(); x += across)
-                rows.append(line + 3 * x, 3);
-        }
-    }
-    QByteArray packed(qsizetype(compressBound(uLong(rows.size()))), '\0');
-    auto packedSize = uLongf(packed.size());
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-             reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()));
-    packed.resize(qsizetype(packedSize));
-
-    QByteArray png("\x89PNG\r\n\x1A\n");
-    const auto append = [&png](const char* kind, const QByteArray& data) {
-        const QByteArray chunk = kind + data;
-        png += bigEndian(std::uint32_t(data.size())) + chunk;
-        png += bigEndian(std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(chunk.constData()),
-                                               std::size_t(chunk.size()))));
-    };
-    // Eight bits a channel, RGB, the only compression and filtering, interlaced.
-    append("IHDR", bigEndian(std::uint32_t(rgb.width())) + bigEndian(std::uint32_t(rgb.height())) +
-                       QByteArray("\x08\x02\x00\x00\x01", 5));
-    append("IDAT", packed);
-    append("IEND", {});
-    return png;
-}
-
 const struct {
     const char* name;
     QByteArray (*write)(int side);
@@ -175,6 +127,22 @@ QByteArray squareShowing(const QByteArray& picture)
     return glb.bytes();
 }
 
+/// A model of one square with `count` copies of `picture`, each its own image of its own texture,
+/// the first of which the square shows.
+QByteArray squareWithPictures(const QByteArray& picture, int count)
+{
+    GlbBuilder glb = GlbBuilder::read(squareShowing(picture));
+    const int view = glb.json()["images"][0]["bufferView"].toInt();
+    QStringList textures;
+    for (int image = 0; image < count; ++image) {
+        if (image > 0)
+            glb.add("images", QString(R"({"bufferView": %1})").arg(view));
+        textures.append(QString(R"({"source": %1})").arg(image));
+    }
+    glb.set("textures", "[" + textures.join(',') + "]");
+    return glb.bytes();
+}
+
 void readPicture(benchmark::State& state)
 {
     const auto& format = formats[state.range(0)];
@@ -186,24 +154,85 @@ void readPicture(benchmark::State& state)
     const QByteArray model = squareShowing(picture);
     // The first picture of a format loads its reader's libraries, which then stay.
     (void)readBundle(squareShowing(format.write(64)));
-    const qint64 withoutPicture = readBundle(squareShowing({})).decodedBytes;
 
     BundleReading reading;
     for (auto _ : state)
         reading = readBundle(model);
-    const double charged = double(reading.decodedBytes - withoutPicture) / 1e6;
     state.counters["file_MB"] = double(picture.size()) / 1e6;
     state.counters["peak_MB"] = reading.megabytes;
-    state.counters["charged_MB"] = charged;
-    if (charged > 0)
-        state.counters["peak_per_charge"] = reading.megabytes / charged;
-    state.counters["charge_of_budget"] = charged * 1e6 / double(BundleLimits::decodedBytes);
+    state.counters["charged_MB"] = reading.chargedMegabytes;
+    if (reading.chargedMegabytes > 0)
+        state.counters["peak_per_charge"] = reading.megabytes / reading.chargedMegabytes;
+    state.counters["charge_of_budget"] =
+        reading.chargedMegabytes * 1e6 / double(BundleLimits::decodedBytes);
     state.SetLabel(std::string(format.name) + ": " + reading.outcome);
 }
 
 BENCHMARK(readPicture)
     ->ArgNames({"format", "side"})
     ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(formats) - 1, 1), {4096, 8192}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// A model of many large pictures, each of its own texture: its peak memory above that of the
+/// same model without pictures, against what the reader charged at most at once and against the
+/// budget, how many pictures are drawn, and how long the read takes. Its pictures are decoded one
+/// after another, so the peak is what those already read keep and what one decoding holds.
+void readPictures(benchmark::State& state)
+{
+    const auto& format = formats[state.range(0)];
+    const QByteArray picture = format.write(int(state.range(1)));
+    const int count = int(state.range(2));
+    if (picture.isEmpty()) {
+        state.SkipWithError("Qt cannot write it here");
+        return;
+    }
+    const QByteArray model = squareWithPictures(picture, count);
+    (void)readBundle(squareShowing(format.write(64)));
+    const double plain = readBundle(squareShowing({})).megabytes;
+
+    BundleReading reading;
+    for (auto _ : state)
+        reading = readBundle(model);
+    const double peak = std::max(reading.megabytes - plain, 0.0);
+    state.counters["file_MB"] = double(model.size()) / 1e6;
+    state.counters["drawn"] =
+        reading.outcome.starts_with("refused") ? 0 : count - reading.lostPictures;
+    state.counters["peak_MB"] = peak;
+    state.counters["charged_MB"] = reading.chargedMegabytes;
+    if (reading.chargedMegabytes > 0)
+        state.counters["peak_per_charge"] = peak / reading.chargedMegabytes;
+    state.counters["peak_of_budget"] = peak * 1e6 / double(BundleLimits::decodedBytes);
+    state.SetLabel(std::string(format.name) + ": " + reading.outcome);
+}
+
+BENCHMARK(readPictures)
+    ->ArgNames({"format", "side", "count"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(formats) - 1, 1), {4096}, {12, 20}})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// Files of more large pictures than a model's work allows, of the kinds that take longest to read
+/// for what they are charged, each read until its pictures are lost for the time that they take or
+/// for the memory that those read keep.
+void readPicturesPastTheLimits(benchmark::State& state)
+{
+    readPictures(state);
+}
+
+BENCHMARK(readPicturesPastTheLimits)
+    ->ArgNames({"format", "side", "count"})
+    // PNG, interlaced, grey and 16-bit PNG, progressive JPEG, lossless WebP and JPEG.
+    ->Args({0, 8192, 40})
+    ->Args({0, 4096, 60})
+    ->Args({2, 4096, 40})
+    ->Args({3, 4096, 60})
+    ->Args({5, 4096, 40})
+    ->Args({8, 8192, 30})
+    ->Args({11, 4096, 40})
+    ->Args({6, 8192, 80})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -7,7 +7,82 @@
 #include <QDataStream>
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+
 namespace orbicard {
+namespace {
+
+QByteArray bigEndian(std::uint32_t value)
+{
+    const std::array bytes{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return {bytes.data(), bytes.size()};
+}
+
+void appendChunk(QByteArray& png, const char* kind, const QByteArray& data)
+{
+    const QByteArray chunk = kind + data;
+    png += bigEndian(std::uint32_t(data.size())) + chunk;
+    png += bigEndian(std::uint32_t(
+        crc32_z(0, reinterpret_cast<const Bytef*>(chunk.constData()), std::size_t(chunk.size()))));
+}
+
+/// The start of an 8-bit RGB PNG of `size`, to its header: the only compression and filtering.
+QByteArray pngHeader(QSize size, bool isInterlaced)
+{
+    QByteArray png("\x89PNG\r\n\x1A\n");
+    appendChunk(png, "IHDR",
+                bigEndian(std::uint32_t(size.width())) + bigEndian(std::uint32_t(size.height())) +
+                    QByteArray("\x08\x02\x00\x00", 4) + char(isInterlaced ? 1 : 0));
+    return png;
+}
+
+} // namespace
+
+QByteArray interlacedPng(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    // Each pass's first column and row, and its steps across and down.
+    constexpr std::array<std::array<int, 4>, 7> passes{{{0, 0, 8, 8},
+                                                        {4, 0, 8, 8},
+                                                        {0, 4, 4, 8},
+                                                        {2, 0, 4, 4},
+                                                        {0, 2, 2, 4},
+                                                        {1, 0, 2, 2},
+                                                        {0, 1, 1, 2}}};
+    QByteArray rows;
+    rows.reserve(qsizetype(rgb.width() + 7) * rgb.height() * 3);
+    for (const auto& [left, top, across, down] : passes) {
+        for (int y = top; left < rgb.width() && y < rgb.height(); y += down) {
+            rows.append('\0');
+            const auto* line = reinterpret_cast<const char*>(rgb.constScanLine(y));
+            for (int x = left; x < rgb.width(); x += across)
+                rows.append(line + 3 * x, 3);
+        }
+    }
+    QByteArray packed(qsizetype(compressBound(uLong(rows.size()))), '\0');
+    auto packedSize = uLongf(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(rows.constData()), uLong(rows.size()));
+    packed.resize(qsizetype(packedSize));
+
+    QByteArray png = pngHeader(rgb.size(), true);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+QByteArray pngOfOneRow(QSize size)
+{
+    QByteArray png = pngHeader(size, false);
+    // qCompress puts the length before the stream.
+    appendChunk(png, "IDAT",
+                qCompress(QByteArray(1 + 3 * qsizetype(size.width()), '\0')).sliced(4));
+    appendChunk(png, "IEND", {});
+    return png;
+}
 
 QByteArray silentWav(Seconds length)
 {

@@ -22,6 +22,11 @@ namespace orbicard {
 /// `image` in a format such as "PNG" or "WEBP"; empty where it cannot be written.
 [[nodiscard]] QByteArray encoded(const QImage& image, const char* format);
 
+/// `image` as an 8-bit RGB PNG whose rows are interlaced, which Qt does not write.
+[[nodiscard]] QByteArray interlacedPng(const QImage& image);
+/// An 8-bit RGB PNG of `size` that holds only its first row: damaged, which only decoding it finds.
+[[nodiscard]] QByteArray pngOfOneRow(QSize size);
+
 /// Each channel is within what video coding and shading may change.
 [[nodiscard]] bool looksLike(QColor seen, QColor expected, int tolerance = 24);
 

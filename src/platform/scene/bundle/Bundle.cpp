@@ -110,8 +110,7 @@ Bundle Bundle::parse(const QByteArray& bytes)
     contents.decodedBytes = file.decodedBytes();
 
     const std::vector<int> tops = gltf::readScene(file, contents.nodes);
-    const bool isStructured = tops.size() == 1 && !contents.nodes[tops[0]].components.empty();
-    contents.root = isStructured ? tops[0] : wrapPlainModel(contents, tops);
+    contents.root = gltf::isStructured(file) ? tops[0] : wrapPlainModel(contents, tops);
     return Bundle(std::move(contents));
 }
 

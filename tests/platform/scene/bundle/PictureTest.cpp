@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/bundle/Bundle.h"
 #include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/gltf/File.h"
 #include "platform/scene/content/MeshView.h"
 #include "support/LoopFixture.h"
 #include "support/content/GlbBuilder.h"
@@ -14,8 +15,12 @@
 namespace orbicard {
 namespace {
 
+using testing::Each;
 using testing::ElementsAreArray;
 using testing::Field;
+using testing::IsEmpty;
+
+constexpr qint64 keptBytes = qint64(4) * BundleLimits::keptImageSide * BundleLimits::keptImageSide;
 
 std::vector<int> lostImages(const Bundle& bundle)
 {
@@ -38,6 +43,28 @@ protected:
         glb.set("textures", textures);
         glb.set("materials", R"([{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}])");
         return glb;
+    }
+
+    /// A plain model of one square, with `count` copies of `picture`, each of its own texture.
+    static GlbBuilder ownTextures(const QByteArray& picture, int count)
+    {
+        GlbBuilder glb = square({}, R"([{"source": 0}])");
+        const int view = glb.addView(picture);
+        for (int i = 0; i < count; ++i)
+            glb.add("images", QString(R"({"bufferView": %1})").arg(view));
+        glb.set("textures", "[" + QStringList(count, R"({"source": 0})").join(',') + "]");
+        for (int i = 1; i < count; ++i)
+            glb.set(QString("textures/%1/source").arg(i), QString::number(i));
+        return glb;
+    }
+
+    /// The most that reading `glb` charged at once, held or spent.
+    static qint64 mostCharged(const GlbBuilder& glb)
+    {
+        gltf::File::resetMostCharged();
+        const qint64 before = gltf::File::chargedNow();
+        (void)Bundle::parse(glb.bytes());
+        return gltf::File::mostCharged() - before;
     }
 
     QImage drawnPicture(const Bundle& bundle)
@@ -103,36 +130,76 @@ TEST_F(PictureTest, ALossIsToldOnlyWhereATextureIsLeftWithoutAPicture)
             EXPECT_TRUE(looksLike(drawn.pixelColor(0, 0), *colour));
         }
     }
+}
 
-    // A component may draw an image that no texture uses.
+TEST_F(PictureTest, AnImageThatNoTextureUsesIsToldLostOnlyInAStructuredFile)
+{
+    // Components, which may draw any image by its index, count only at the top of a structured
+    // file; elsewhere they draw no picture of the file.
+    const QByteArray png = encoded(quadrants({8, 8}), "PNG");
+    const QByteArray damaged = png.first(png.size() / 2);
+    const struct {
+        const char* name;
+        std::vector<std::pair<QString, QString>> changes;
+        std::vector<int> lost;
+    } cases[] = {
+        {"plain, a child with components",
+         {{"nodes/0/children", "[1]"}, {"nodes/1", R"({"extras": {"components": []}})"}},
+         {}},
+        {"plain, a second top node with components",
+         {{"scenes/0/nodes", "[0, 1]"},
+          {"nodes/1", R"({"extras": {"components": [{"type": "SoundSource"}]}})"}},
+         {}},
+        {"structured", {{"nodes/0/extras", R"({"components": [{"type": "SoundSource"}]})"}}, {1}},
+    };
+    for (const auto& [name, changes, lost] : cases) {
+        SCOPED_TRACE(name);
+        GlbBuilder glb = square({png, damaged}, R"([{"source": 0}])");
+        for (const auto& [path, json] : changes)
+            glb.set(path, json);
+        const Bundle bundle = Bundle::parse(glb.bytes());
+        EXPECT_THAT(lostImages(bundle), ElementsAreArray(lost));
+        EXPECT_FALSE(drawnPicture(bundle).isNull());
+    }
+
     GlbBuilder structured = flagBundle();
-    structured.add("images", QString(R"({"bufferView": %1})").arg(structured.addView(damagedPng)));
+    structured.add("images", QString(R"({"bufferView": %1})").arg(structured.addView(damaged)));
     EXPECT_THAT(lostImages(Bundle::parse(structured.bytes())), ElementsAreArray({1}));
 }
 
-TEST_F(PictureTest, APicturesCostCoversTheMemoryItsDecodingHolds)
+TEST_F(PictureTest, AModelOfTwelveLargePicturesDecodedWholeIsDrawnWhole)
 {
-    // A WebP picture is decoded whole before it is scaled down, 64 MiB at this size, of which 16
-    // are kept. More of them than fit in the budget lose those that would go past it.
-    constexpr int side = 4096;
-    const QByteArray webp = encoded(quadrants({side, side}), "WEBP");
-    const qint64 decoding = qint64(4) * side * side;
-    const int count = int(BundleLimits::decodedBytes / decoding) + 1;
-    GlbBuilder glb = square({}, R"([{"source": 0}])");
-    const int view = glb.addView(webp);
-    for (int i = 0; i < count; ++i)
-        glb.add("images", QString(R"({"bufferView": %1})").arg(view));
-    glb.set("textures", "[" + QStringList(count, R"({"source": 0})").join(',') + "]");
-    for (int i = 1; i < count; ++i)
-        glb.set(QString("textures/%1/source").arg(i), QString::number(i));
-
-    const Bundle bundle = Bundle::parse(glb.bytes());
-    const auto& lost = bundle.lostPictures();
-    ASSERT_FALSE(lost.empty());
-    EXPECT_THAT(lost,
-                testing::Each(Field(&Bundle::LostPicture::reason, "it needs too much memory")));
-    EXPECT_GE(bundle.decodedBytes(), decoding * (count - qsizetype(lost.size())));
+    // Each WebP picture is decoded whole, 64 MiB at this size, before it is scaled down to the 16
+    // that it keeps. Together they keep a quarter of the budget, and only one decodes at a time.
+    const QByteArray webp = encoded(quadrants({4096, 4096}), "WEBP");
+    const Bundle bundle = Bundle::parse(ownTextures(webp, 12).bytes());
+    EXPECT_THAT(bundle.lostPictures(), IsEmpty());
     EXPECT_FALSE(drawnPicture(bundle).isNull());
+}
+
+TEST_F(PictureTest, APicturesCostIsWhatItsDecodingHoldsAtItsPeakAndWhatItKeeps)
+{
+    // A WebP picture is decoded whole, and Qt's smooth scaling writes the kept picture beside it.
+    // The charge covers both, and little more.
+    constexpr int side = 4096;
+    const qint64 peak = qint64(4) * side * side + keptBytes;
+    const qint64 charged =
+        mostCharged(square({encoded(quadrants({side, side}), "WEBP")}, R"([{"source": 0}])"));
+    EXPECT_GE(charged, peak);
+    EXPECT_LE(charged, peak * 5 / 4);
+
+    // What each picture keeps stays charged, so more pictures than the budget holds lose those
+    // that would pass it. A PNG picture of the kept size is read once, and copied into the format
+    // that it is kept in.
+    const int count = int(BundleLimits::decodedBytes / keptBytes);
+    const QByteArray png =
+        encoded(quadrants({BundleLimits::keptImageSide, BundleLimits::keptImageSide}), "PNG");
+    const Bundle bundle = Bundle::parse(ownTextures(png, count).bytes());
+    const auto& lost = bundle.lostPictures();
+    EXPECT_THAT(lost, Each(Field(&Bundle::LostPicture::reason, "it needs too much memory")));
+    EXPECT_GE(lost.size(), 1U);
+    EXPECT_LE(lost.size(), 3U);
+    EXPECT_GE(bundle.decodedBytes(), keptBytes * (count - qsizetype(lost.size())));
 }
 
 TEST_F(PictureTest, AJpegOfSeveralScansIsChargedTheCoefficientsThatItGathers)
@@ -147,15 +214,50 @@ TEST_F(PictureTest, AJpegOfSeveralScansIsChargedTheCoefficientsThatItGathers)
         QImageWriter writer(&jpeg, "jpeg");
         writer.setProgressiveScanWrite(isProgressive);
         EXPECT_TRUE(writer.write(picture));
-        const Bundle bundle = Bundle::parse(square({jpeg.data()}, R"([{"source": 0}])").bytes());
-        EXPECT_FALSE(drawnPicture(bundle).isNull()) << isProgressive;
-        return bundle.decodedBytes();
+        const GlbBuilder glb = square({jpeg.data()}, R"([{"source": 0}])");
+        EXPECT_FALSE(drawnPicture(Bundle::parse(glb.bytes())).isNull()) << isProgressive;
+        return mostCharged(glb);
     };
     const qint64 coefficients = qint64(3) * side * side;
-    const qint64 kept = qint64(4) * BundleLimits::keptImageSide * BundleLimits::keptImageSide;
-    EXPECT_GE(charged(true), coefficients + kept);
+    EXPECT_GE(charged(true), coefficients + keptBytes);
     // One scan is decoded a few rows at a time.
     EXPECT_LT(charged(false), coefficients);
+}
+
+TEST_F(PictureTest, AnInterlacedPngIsChargedForBeingDecodedWhole)
+{
+    // Qt's PNG reader scales the rows of a large picture down as it reads them, but gathers
+    // interlaced rows whole first, and then scales the whole picture.
+    constexpr int side = 4096;
+    const QImage picture = quadrants({side, side});
+    const auto charged = [&](const QByteArray& png) {
+        const GlbBuilder glb = square({png}, R"([{"source": 0}])");
+        EXPECT_FALSE(drawnPicture(Bundle::parse(glb.bytes())).isNull());
+        return mostCharged(glb);
+    };
+    const qint64 whole = qint64(4) * side * side;
+    EXPECT_GE(charged(interlacedPng(picture)), whole + keptBytes);
+    EXPECT_LT(charged(encoded(picture, "PNG")), whole);
+}
+
+TEST_F(PictureTest, PicturesPastTheWorkThatAReadMayTakeAreLostAndTheModelDrawn)
+{
+    // Each picture's copy of its bytes, and its decoding, which a large PNG picture pays for by its
+    // pixels, count towards the work, until even the copy would pass it. Decoding each of these
+    // finds it damaged at once.
+    constexpr int side = BundleLimits::imageSide;
+    const QByteArray png = pngOfOneRow({side, side}) + QByteArray(48 * BundleLimits::mebibyte, 0);
+    const int count = 12;
+    const Bundle bundle = Bundle::parse(ownTextures(png, count).bytes());
+    std::vector<std::string> reasons;
+    for (const Bundle::LostPicture& lost : bundle.lostPictures())
+        reasons.push_back(lost.reason);
+    ASSERT_EQ(reasons.size(), std::size_t(count));
+    const auto damaged = std::ranges::count(reasons, "it is damaged");
+    EXPECT_GE(damaged, 1);
+    EXPECT_THAT(std::vector(reasons.begin() + damaged, reasons.end()),
+                testing::AllOf(testing::SizeIs(testing::Ge(2)),
+                               Each(std::string("it takes too long to read"))));
 }
 
 TEST_F(PictureTest, AFormatWhoseReaderIsMissingIsSaidToBeUnreadableHere)

@@ -46,6 +46,9 @@ struct Decoding {
     /// pictures in 32-bit colour.
     qint64 readBytes = 0;
     qint64 peakBytes = 0;
+    /// The work that decoding takes, where that is more than it holds: a picture that is scaled
+    /// while it is read holds little, but each of its pixels still takes time.
+    qint64 workBytes = 0;
 };
 
 /// The size at which Qt's JPEG reader decodes, before it scales the rest of the way itself: eighths
@@ -68,6 +71,11 @@ QSize jpegReadSize(QSize size, QSize kept)
 /// picture takes as much again while it is decoded, and a lossy one a byte a pixel for its
 /// transparency channel or other extended parts. Every reader may keep a copy of the encoded
 /// bytes, and working memory of its own, which stayed below a fiftieth of a byte a pixel.
+///
+/// The work bounds the time that a read takes. Most pictures took at most 2.1 ns for each byte
+/// that their decoding holds (an interlaced PNG one the most), and a JPEG one that is scaled while
+/// it is read 0.7 ns a pixel; but a PNG one that is scaled while it is read took 13 to 17 ns a
+/// pixel, for which it is charged 8 bytes.
 Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize size, QSize kept)
 {
     constexpr qsizetype interlacingAt = 28;
@@ -79,7 +87,8 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
         (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32))
         return {.isScaledWhileRead = kept != size,
                 .readBytes = keptBytes,
-                .peakBytes = encoded + 2 * keptBytes};
+                .peakBytes = encoded + 2 * keptBytes,
+                .workBytes = bytesOf(size, 8)};
     // WebP's reader tells the format only once it has decoded, always into 32-bit colour.
     const int pixelBytes = decoded == QImage::Format_Invalid
                                ? 4
@@ -92,7 +101,8 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
         return {.isScaledWhileRead = true,
                 .readBytes = bytesOf(read, 4),
                 .peakBytes =
-                    encoded + coefficients + bytesOf(read, pixelBytes) + inColour + keptBytes};
+                    encoded + coefficients + bytesOf(read, pixelBytes) + inColour + keptBytes,
+                .workBytes = bytesOf(size, 1)};
     }
     // A lossless picture's chunk may follow others; finding the name elsewhere only costs more.
     const bool isLossless = format == "webp" && bytes.indexOf("VP8L", 12) >= 0;
@@ -106,11 +116,23 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
                                     scaled, 2 * keptBytes})};
 }
 
-/// Null, with `fault` set, for a picture that cannot be decoded, or whose decoding would take the
-/// file over its limits or need more than Qt's readers allow. What its decoding holds is added to
-/// `hold`, and what the picture keeps stays spent when that ends.
-QImage readImage(File& file, File::Hold& hold, QByteArray bytes, std::string& fault)
+/// Null, with `fault` set, for the picture of `entry` that cannot be decoded, or whose copy or
+/// decoding would take the file over its limits or need more than Qt's readers allow. What its
+/// decoding holds is added to `hold`, and what the picture keeps stays spent when that ends.
+QImage readImage(File& file, File::Hold& hold, const QJsonObject& entry, std::string& fault)
 {
+    QByteArray bytes;
+    try {
+        bytes = file.embedded(entry, hold);
+    } catch (const BundleError& error) {
+        // A picture whose copy alone would take the file past a limit is lost as one whose
+        // decoding would; the file's other faults refuse it.
+        if (error.reason() != "it needs too much memory" &&
+            error.reason() != "it takes too long to read")
+            throw;
+        fault = error.reason();
+        return {};
+    }
     // Naming the format keeps the bytes from other decoders, such as SVG's, which follows links.
     const std::optional<Format> format = formatOf(bytes);
     if (!format) {
@@ -138,9 +160,7 @@ QImage readImage(File& file, File::Hold& hold, QByteArray bytes, std::string& fa
     }
     const QSize kept = size.boundedTo({BundleLimits::keptImageSide, BundleLimits::keptImageSide});
     const Decoding decoding = decodingOf(reader, bytes, size, kept);
-    // A huge picture that is scaled down while it is read takes little memory, but still takes
-    // long.
-    const qint64 work = std::max<qint64>(bytesOf(size, 1) - decoding.peakBytes, 0);
+    const qint64 work = std::max<qint64>(decoding.workBytes - decoding.peakBytes, 0);
     // Qt's readers refuse to make a picture over a ceiling of their own, which is the whole
     // process's: not for one reader to raise.
     const qint64 ceiling = qint64(QImageReader::allocationLimit()) * BundleLimits::mebibyte;
@@ -175,8 +195,8 @@ QImage readImage(File& file, File::Hold& hold, QByteArray bytes, std::string& fa
 }
 
 /// The images whose loss leaves something without a picture: every form of a texture none of
-/// whose forms could be decoded, and, in content with components, which may draw any image by its
-/// index, those that no texture uses.
+/// whose forms could be decoded, and, in a structured file, whose components may draw any image by
+/// its index, those that no texture uses.
 std::set<int> missed(const File& file, const std::vector<QImage>& images)
 {
     std::set<int> missed;
@@ -187,10 +207,8 @@ std::set<int> missed(const File& file, const std::vector<QImage>& images)
         if (!TextureForms::drawn(file, images, texture))
             missed.insert(forms.begin(), forms.end());
     }
-    const bool hasComponents = std::ranges::any_of(file.all("nodes"), [](const QJsonObject& node) {
-        return node["extras"]["components"].isArray();
-    });
-    for (int image = 0; hasComponents && image < int(images.size()); ++image) {
+    const bool isDrawnByIndex = isStructured(file);
+    for (int image = 0; isDrawnByIndex && image < int(images.size()); ++image) {
         if (!ofTextures.contains(image))
             missed.insert(image);
     }
@@ -206,7 +224,7 @@ std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& los
     for (const QJsonObject& image : file.all("images")) {
         faults.emplace_back();
         File::Hold hold(file);
-        images.push_back(readImage(file, hold, file.embedded(image, hold), faults.back()));
+        images.push_back(readImage(file, hold, image, faults.back()));
     }
     for (const int image : missed(file, images)) {
         if (!faults[image].empty())

@@ -122,4 +122,13 @@ std::vector<int> readScene(const File& file, const std::vector<Node>& nodes)
     return tops;
 }
 
+bool isStructured(const File& file)
+{
+    const QJsonObject& json = file.json();
+    const QJsonValue scene = json["scenes"][json["scene"].toInt(0)];
+    const QJsonArray tops = scene["nodes"].toArray();
+    return tops.size() == 1 &&
+           !json["nodes"][tops[0].toInt(-1)]["extras"]["components"].toArray().isEmpty();
+}
+
 } // namespace orbicard::gltf

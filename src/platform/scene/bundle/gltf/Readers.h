@@ -31,4 +31,10 @@ readMotions(File& file, const std::vector<BundleContents::ShadedMesh>& meshes);
 [[nodiscard]] std::vector<int> readScene(const File& file,
                                          const std::vector<BundleContents::Node>& nodes);
 
+/// Whether the file has the structure of content: its default scene has exactly one top node, and
+/// that node has components. Its components may then draw any image by its index; a file of any
+/// other shape is a plain model. False where the scene or its top node is missing, which
+/// `readScene` refuses.
+[[nodiscard]] bool isStructured(const File& file);
+
 } // namespace orbicard::gltf
