@@ -78,6 +78,7 @@ Indices toTriangles(File& file, Indices corners, int mode)
     }
     file.spend(3 * qint64(corners.size()) * qint64(sizeof(std::uint32_t)));
     Indices triangles;
+    triangles.reserve(3 * std::max<std::size_t>(corners.size(), 2) - 6);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         std::array triangle{corners[mode == TriangleFan ? 0 : i - 2], corners[i - 1], corners[i]};
         if (mode == TriangleStrip && i % 2 == 1)
@@ -91,13 +92,19 @@ Indices toTriangles(File& file, Indices corners, int mode)
 /// only the vertices, and the faces keep the normals of their rest.
 Mesh::Part withFlatNormals(File& file, const Mesh::Part& part)
 {
-    file.spend(qint64(part.indices.size()) * qint64(sizeof(Vertex)));
+    const std::size_t corners = part.indices.size();
+    file.spend(qint64(corners) * qint64(sizeof(Vertex) + sizeof(std::uint32_t)));
     Mesh::Part flat;
+    // Each list is made at its size, as one that grew would hold up to twice that.
+    flat.vertices.reserve(corners);
+    flat.indices.reserve(corners);
+    flat.targets.reserve(part.targets.size());
     for (const Mesh::MorphTarget& target : part.targets) {
         Mesh::MorphTarget& moved = flat.targets.emplace_back();
         if (target.positions.empty())
             continue;
-        file.spend(qint64(part.indices.size()) * qint64(sizeof(QVector3D)));
+        file.spend(qint64(corners) * qint64(sizeof(QVector3D)));
+        moved.positions.reserve(corners);
         for (const std::uint32_t index : part.indices)
             moved.positions.push_back(target.positions[index]);
     }

@@ -60,6 +60,7 @@ MotionTrack readTrack(File& file, const QJsonValue& sampler, int target, Propert
     require(values.size() == track.times.size() * valuesPerTime(track.interpolation),
             "an animation's times and values differ in number");
     file.spend(qint64(values.size()) * qint64(sizeof(QVector4D)));
+    track.values.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         track.values.push_back(inSceneAxes(property, values.vector(i)));
     return track;
@@ -82,6 +83,7 @@ std::vector<MotionTrack> readWeightTracks(File& file, const QJsonValue& sampler,
     for (std::size_t morphTarget = 0; morphTarget < targetCount; ++morphTarget) {
         MotionTrack track{target, Property::Weight, interpolation, times};
         track.morphTarget = int(morphTarget);
+        track.values.reserve(keys);
         // Each key has the weights of all targets side by side.
         for (std::size_t key = 0; key < keys; ++key)
             track.values.emplace_back(values.scalar(key * targetCount + morphTarget), 0, 0, 0);
