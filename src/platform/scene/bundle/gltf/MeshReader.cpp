@@ -154,6 +154,7 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         require(parts.empty() || part.targets.size() == weights.size(),
                 "a mesh's parts differ in their morph targets");
         weights.resize(part.targets.size());
+        file.spend(qint64(sizeof(Mesh::Part) + sizeof(std::optional<int>)));
         parts.push_back(attributes.contains("NORMAL") ? std::move(part)
                                                       : withFlatNormals(file, part));
         shaded.materials.push_back(file.optionalIndex("materials", primitive["material"]));
@@ -170,6 +171,7 @@ BundleContents::Skin readSkin(File& file, const QJsonObject& json)
     require(joints.size() <= BundleLimits::jointsPerSkin, "a skin has too many joints");
     file.spend(joints.size() * qint64(sizeof(BundleContents::Joint)));
     BundleContents::Skin skin;
+    skin.reserve(joints.size());
     for (const QJsonValue joint : joints)
         skin.push_back({file.index("nodes", joint), {}});
 
@@ -186,16 +188,22 @@ BundleContents::Skin readSkin(File& file, const QJsonObject& json)
 
 std::vector<BundleContents::ShadedMesh> readMeshes(File& file)
 {
+    const std::vector<QJsonObject> entries = file.all("meshes");
+    file.spend(std::ssize(entries) * qint64(sizeof(BundleContents::ShadedMesh) + sizeof(Mesh)));
     std::vector<BundleContents::ShadedMesh> meshes;
-    for (const QJsonObject& mesh : file.all("meshes"))
+    meshes.reserve(entries.size());
+    for (const QJsonObject& mesh : entries)
         meshes.push_back(readMesh(file, mesh));
     return meshes;
 }
 
 std::vector<BundleContents::Skin> readSkins(File& file)
 {
+    const std::vector<QJsonObject> entries = file.all("skins");
+    file.spend(std::ssize(entries) * qint64(sizeof(BundleContents::Skin)));
     std::vector<BundleContents::Skin> skins;
-    for (const QJsonObject& skin : file.all("skins"))
+    skins.reserve(entries.size());
+    for (const QJsonObject& skin : entries)
         skins.push_back(readSkin(file, skin));
     return skins;
 }

@@ -76,8 +76,8 @@ std::vector<MotionTrack> readWeightTracks(File& file, const QJsonValue& sampler,
     const std::size_t keys = times.size() * valuesPerTime(interpolation);
     require(values.size() == keys * targetCount,
             "an animation's times and values differ in number");
-    file.spend(qint64(targetCount) *
-               qint64(times.size() * sizeof(float) + keys * sizeof(QVector4D)));
+    file.spend(qint64(targetCount) * qint64(sizeof(MotionTrack) + times.size() * sizeof(float) +
+                                            keys * sizeof(QVector4D)));
 
     std::vector<MotionTrack> tracks;
     for (std::size_t morphTarget = 0; morphTarget < targetCount; ++morphTarget) {
@@ -113,6 +113,7 @@ Motion readMotion(File& file, const QJsonObject& json,
         if (!target || !property)
             continue;
         if (*property != Property::Weight) {
+            file.spend(qint64(sizeof(MotionTrack)));
             motion.tracks.push_back(readTrack(file, samplers[sampler], *target, *property));
         } else if (const std::size_t count = morphTargetsOf(file, *target, meshes); count > 0) {
             std::ranges::move(readWeightTracks(file, samplers[sampler], *target, count),
@@ -129,9 +130,12 @@ Motion readMotion(File& file, const QJsonObject& json,
 std::vector<MotionPtr> readMotions(File& file,
                                    const std::vector<BundleContents::ShadedMesh>& meshes)
 {
+    const std::vector<QJsonObject> entries = file.all("animations");
+    file.spend(std::ssize(entries) * qint64(sizeof(Motion)));
     std::vector<MotionPtr> motions;
+    motions.reserve(entries.size());
     QSet<QString> names;
-    for (const QJsonObject& animation : file.all("animations")) {
+    for (const QJsonObject& animation : entries) {
         Motion motion = readMotion(file, animation, meshes);
         // Motions are played by name, which glTF lets an exporter omit or repeat.
         while (motion.name.trimmed().isEmpty() || names.contains(motion.name))
