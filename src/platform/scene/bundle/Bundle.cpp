@@ -111,7 +111,13 @@ Bundle Bundle::parse(const QByteArray& bytes)
 
     const std::vector<int> tops = gltf::readScene(file, contents.nodes);
     const bool isStructured = tops.size() == 1 && !contents.nodes[tops[0]].components.empty();
-    contents.root = isStructured ? tops[0] : wrapPlainModel(contents, tops);
+    if (isStructured) {
+        contents.root = tops[0];
+    } else {
+        gltf::File::Hold wrapping(file);
+        wrapping.add(std::ssize(contents.nodes) * wrappingBytesPerNode());
+        contents.root = wrapPlainModel(contents, tops);
+    }
     return Bundle(std::move(contents));
 }
 
