@@ -411,6 +411,45 @@ TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
     checkRead("a long motion of weights", longMotion(70'000, 8));
 }
 
+TEST_F(ReaderMemoryTest, AFileOfManyEntriesTakesNoMoreThanItIsCharged)
+{
+    // A few bytes of description each, for records that the contents keep of some hundreds.
+    constexpr int entries = 65'000;
+    GlbBuilder square;
+    square.set("nodes/0/mesh", QString::number(square.addSquare({}, R"(, "material": 0)")));
+    square.set("materials", "[{}]");
+    const int time = square.addFloats("SCALAR", {0});
+    const int place = square.addFloats("VEC3", {0, 0, 0});
+    const auto many = [&](const QString& list, const QString& entry) {
+        GlbBuilder glb = square;
+        glb.set(list, "[" + QStringList(entries, entry).join(',') + "]");
+        return glb;
+    };
+
+    GlbBuilder textured = many("materials", R"({"pbrMetallicRoughness":
+        {"baseColorTexture": {"index": 0}}, "normalTexture": {"index": 0}})");
+    textured.set("textures",
+                 QString(R"([{"source": %1}])").arg(textured.addImage(quadrants({4, 4}))));
+    GlbBuilder nodes = many("nodes", R"({"name": "a node"})");
+    QStringList children;
+    for (int child = 1; child < entries; ++child)
+        children << QString::number(child);
+    nodes.set("nodes/0", QString(R"({"mesh": 0, "children": [%1]})").arg(children.join(',')));
+
+    for (const auto& [name, glb] :
+         {std::pair("materials", many("materials", "{}")),
+          {"textured materials", textured},
+          {"nodes", nodes},
+          {"meshes", many("meshes", R"({"primitives": [{"attributes": {"POSITION": 0},
+                                                         "indices": 2}]})")},
+          {"motions", many("animations", QString(R"({"samplers": [{"input": %1, "output": %2}],
+                "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}]})")
+                                             .arg(time)
+                                             .arg(place))},
+          {"skins", many("skins", R"({"joints": [0]})")}})
+        EXPECT_EQ(check(std::string("many ") + name, glb.bytes()), "read") << name;
+}
+
 TEST_F(ReaderMemoryTest, StreamsWithAnyBytesChangedTakeNoMoreThanTheyAreCharged)
 {
     // The lanterns' streams are small; the ball's are large enough for what a damaged one makes
