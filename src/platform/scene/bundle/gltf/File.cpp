@@ -50,16 +50,15 @@ QByteArrayView takeChunk(QByteArrayView& rest, QByteArrayView type)
 /// decoding them takes.
 QByteArray decodeDataUri(File::Hold& hold, const QJsonValue& uri)
 {
-    constexpr QByteArrayView marker = ";base64,";
-    const qint64 length = uri.toString().size();
-    // The text in Latin-1, then the bytes, which are three quarters of it.
-    const qint64 decoded = length * 3 / 4;
-    hold.add(length + decoded);
-    const QByteArray text = uri.toString().toLatin1();
-    require(text.startsWith("data:") && text.contains(marker),
+    constexpr QLatin1StringView marker(";base64,");
+    const QString text = uri.toString();
+    // The text, its data in Latin-1 and then the bytes, which are three quarters of that.
+    const qint64 length = text.size();
+    hold.add(length * qint64(sizeof(QChar)) + length + length * 3 / 4);
+    const qsizetype data = text.indexOf(marker);
+    require(text.startsWith(QLatin1StringView("data:")) && data >= 0,
             "it refers to another file or address");
-    QByteArray bytes = QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
-    return bytes;
+    return QByteArray::fromBase64(QStringView(text).sliced(data + marker.size()).toLatin1());
 }
 
 /// What Qt makes of a description of `text`: a copy of the text, its strings and sixteen bytes

@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtEndian>
 
 #include <draco/compression/decode.h>
 #include <draco/compression/encode.h>
@@ -289,6 +292,21 @@ QByteArray dracoBall(const Ball& ball, int pictureSide, draco::MeshEncoderMethod
     return glb.bytes();
 }
 
+/// The binary model `glb` as text, its buffer in a "data:" address.
+QByteArray asText(const QByteArray& glb)
+{
+    const auto word = [&](qsizetype at) { return qFromLittleEndian<quint32>(glb.data() + at); };
+    const qsizetype jsonEnd = 20 + word(12);
+    QJsonObject json = QJsonDocument::fromJson(glb.sliced(20, word(12))).object();
+    QJsonArray buffers = json["buffers"].toArray();
+    QJsonObject buffer = buffers[0].toObject();
+    buffer["uri"] = QString("data:application/octet-stream;base64," +
+                            glb.sliced(jsonEnd + 8, word(jsonEnd)).toBase64());
+    buffers[0] = buffer;
+    json["buffers"] = buffers;
+    return QJsonDocument(json).toJson(QJsonDocument::Compact);
+}
+
 class ReaderMemoryTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -314,6 +332,7 @@ protected:
     std::string check(const std::string& name, const QByteArray& bytes)
     {
         const Reading reading = read(name, bytes);
+        std::cout << reading << "\n";
         EXPECT_TRUE(reading.isWithinCharge()) << reading;
         if (reading.held > slack && (m_worst.name.empty() || reading.ratio() > m_worst.ratio()))
             m_worst = reading;
@@ -409,6 +428,16 @@ TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
     checkRead("a plain ball as a strip", plainBall(ball, {.isStrip = true}));
     checkRead("a long motion", longMotion(600'000));
     checkRead("a long motion of weights", longMotion(70'000, 8));
+
+    // The address is copied as text and as Latin-1 before its bytes are decoded.
+    GlbBuilder addressed;
+    addressed.set("nodes/0/mesh", QString::number(addressed.addSquare()));
+    addressed.addView(QByteArray(5'000'000, 'x'));
+    checkRead("a model in text with a buffer of 5 MB", asText(addressed.bytes()));
+    GlbBuilder sounding;
+    sounding.set("nodes/0/mesh", QString::number(sounding.addSquare()));
+    sounding.addSound(silentWav(1800s));
+    checkRead("a model with a WAV sound", sounding.bytes());
 }
 
 TEST_F(ReaderMemoryTest, AFileOfManyEntriesTakesNoMoreThanItIsCharged)
