@@ -8,9 +8,11 @@
 #include "support/content/GlbBuilder.h"
 #include "support/content/TestMedia.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -292,6 +294,29 @@ QByteArray dracoBall(const Ball& ball, int pictureSide, draco::MeshEncoderMethod
     return glb.bytes();
 }
 
+/// A square that shows `picture`.
+QByteArray pictured(const QByteArray& picture)
+{
+    GlbBuilder glb;
+    glb.set("nodes/0/mesh", QString::number(glb.addSquare({}, R"(, "material": 0)")));
+    glb.add("images", QString(R"({"bufferView": %1})").arg(glb.addView(picture)));
+    glb.set("textures", R"([{"source": 0}])");
+    glb.set("materials", R"([{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}])");
+    return glb.bytes();
+}
+
+/// `image` in `format` at `quality`, as Qt's writers write it.
+QByteArray written(const QImage& image, const char* format, int quality = -1,
+                   bool isProgressive = false)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QImageWriter writer(&bytes, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(isProgressive);
+    return writer.write(image) ? bytes.data() : QByteArray();
+}
+
 /// The binary model `glb` as text, its buffer in a "data:" address.
 QByteArray asText(const QByteArray& glb)
 {
@@ -438,6 +463,25 @@ TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
     sounding.set("nodes/0/mesh", QString::number(sounding.addSquare()));
     sounding.addSound(silentWav(1800s));
     checkRead("a model with a WAV sound", sounding.bytes());
+}
+
+TEST_F(ReaderMemoryTest, APictureTakesNoMoreThanItIsCharged)
+{
+    // Larger than is kept, so that each is scaled down, in the ways that each reader decodes.
+    const QImage colour = noisyPicture(2400);
+    const QImage grey = colour.convertToFormat(QImage::Format_Grayscale8);
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, QByteArray>>{
+             {"PNG", written(colour, "png")},
+             {"grey PNG", written(grey, "png")},
+             {"palette PNG", written(colour.convertToFormat(QImage::Format_Indexed8), "png")},
+             {"JPEG", written(colour, "jpeg", 90)},
+             {"grey JPEG", written(grey, "jpeg", 90)},
+             {"progressive JPEG", written(colour, "jpeg", 90, true)},
+             {"lossy WebP", written(colour, "webp", 80)},
+             {"lossless WebP", written(colour, "webp", 100)}}) {
+        ASSERT_FALSE(bytes.isEmpty()) << "Qt cannot write a " << name;
+        EXPECT_EQ(check("a " + name + " of 2400 pixels", pictured(bytes)), "read") << name;
+    }
 }
 
 TEST_F(ReaderMemoryTest, AFileOfManyEntriesTakesNoMoreThanItIsCharged)
