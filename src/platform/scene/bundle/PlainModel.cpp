@@ -56,7 +56,8 @@ Bounds boundsAtRest(const BundleContents& contents, const std::vector<int>& tops
     Bounds bounds;
     for (std::size_t index = 0; index < placements.size(); ++index) {
         const Node& node = contents.nodes[index];
-        if (!placements[index] || !node.mesh)
+        const std::optional<QMatrix4x4>& placement = placements[index];
+        if (!placement || !node.mesh)
             continue;
         // A joint that is not below the top nodes rests where its bind matrix puts it.
         std::vector<QMatrix4x4> joints;
@@ -65,7 +66,7 @@ Bounds boundsAtRest(const BundleContents& contents, const std::vector<int>& tops
                 joints.push_back(placements[joint.node].value_or(QMatrix4x4()) *
                                  joint.inverseBindMatrix);
         }
-        includeMesh(bounds, *contents.meshes[*node.mesh].mesh, *placements[index], joints);
+        includeMesh(bounds, *contents.meshes[*node.mesh].mesh, *placement, joints);
     }
     return bounds;
 }

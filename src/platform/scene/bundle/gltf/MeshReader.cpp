@@ -154,7 +154,7 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         require(parts.empty() || part.targets.size() == weights.size(),
                 "a mesh's parts differ in their morph targets");
         weights.resize(part.targets.size());
-        file.spend(qint64(sizeof(Mesh::Part) + sizeof(std::optional<int>)));
+        file.spend(qint64(sizeof(Mesh::Part)) + qint64(sizeof(std::optional<int>)));
         parts.push_back(attributes.contains("NORMAL") ? std::move(part)
                                                       : withFlatNormals(file, part));
         shaded.materials.push_back(file.optionalIndex("materials", primitive["material"]));
