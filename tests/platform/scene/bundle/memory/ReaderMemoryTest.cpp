@@ -32,14 +32,14 @@ namespace {
 
 /// How far what a read allocates at its most may pass what the reader charged at its most. Its own
 /// lists are charged at their size, and the description, the pictures and libdraco's steps by
-/// estimates measured with the libraries here; the files below keep within a few hundredths of
-/// their charge. A tenth leaves room for a library that takes a little more than it did, while a
-/// part that is not charged at all, or a walk of a stream that reads the wrong counts, shows as a
-/// multiple.
+/// estimates measured with the libraries here; the files below come within 7 % of their charge, a
+/// lossless WebP picture the nearest. A tenth leaves room for a library that takes a little more
+/// than it did, while a part that is not charged at all, or a walk of a stream that reads the
+/// wrong counts, shows as a multiple.
 constexpr double margin = 0.10;
 /// What a read allocates that is no part's to charge, whatever the file's size: the records that
 /// the reader walks, the error that refuses a file, a picture reader and its device, libdraco's
-/// decoder. Small or refused files came to at most 46 KB above the margin.
+/// decoder. Small or refused files came to at most 40 KB above the margin.
 constexpr std::int64_t slack = 128 * 1024;
 
 /// What one read took at its most above where it began, and what came of it.
