@@ -15,9 +15,16 @@ endfunction()
 # orbicard_tests(<name> <library>...)
 # Makes test programs of the sources in and below the current folder. Files named *WindowTest.cpp
 # need real pixels: they form <name>_window_tests, which runs on a virtual display. The others
-# form <name>_tests, which needs no display. Sources not named *Test.cpp go into both.
+# form <name>_tests, which needs no display. Sources not named *Test.cpp go into both. A folder
+# below with a CMakeLists.txt of its own is left to it.
 function(orbicard_tests name)
     file(GLOB_RECURSE helpers CONFIGURE_DEPENDS *.cpp)
+    # A folder below with a CMakeLists.txt of its own makes its own programs.
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS */CMakeLists.txt)
+    foreach(list ${nested})
+        cmake_path(GET list PARENT_PATH folder)
+        list(FILTER helpers EXCLUDE REGEX "^${folder}/")
+    endforeach()
     set(headless ${helpers})
     set(windowed ${helpers})
     list(FILTER helpers EXCLUDE REGEX "Test\\.cpp$")

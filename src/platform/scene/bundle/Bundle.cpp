@@ -110,7 +110,13 @@ Bundle Bundle::parse(const QByteArray& bytes)
     contents.decodedBytes = file.decodedBytes();
 
     const std::vector<int> tops = gltf::readScene(file, contents.nodes);
-    contents.root = gltf::isStructured(file) ? tops[0] : wrapPlainModel(contents, tops);
+    if (gltf::isStructured(file)) {
+        contents.root = tops[0];
+    } else {
+        gltf::File::Hold wrapping(file);
+        wrapping.add(std::ssize(contents.nodes) * wrappingBytesPerNode());
+        contents.root = wrapPlainModel(contents, tops);
+    }
     return Bundle(std::move(contents));
 }
 

@@ -6,13 +6,17 @@
 #include <QJsonArray>
 
 #include <cmath>
-#include <map>
+#include <optional>
 
 namespace orbicard {
 namespace {
 
 using Node = BundleContents::Node;
-using Placements = std::map<int, QMatrix4x4>;
+/// By node, where those below the top nodes are placed.
+using Placements = std::vector<std::optional<QMatrix4x4>>;
+
+/// The fitting, the model, the root, three sound sources and the intro.
+constexpr std::size_t addedNodes = 7;
 
 /// The most that a model's box may measure, in card widths. The diagonal holds bulky models back.
 constexpr float longestSide = 0.8F;
@@ -45,21 +49,24 @@ void includeMesh(Bounds& bounds, const Mesh& mesh, const QMatrix4x4& matrix,
 
 Bounds boundsAtRest(const BundleContents& contents, const std::vector<int>& tops)
 {
-    Placements placements;
+    Placements placements(contents.nodes.size());
     for (const int top : tops)
         place(contents, top, {}, placements);
 
     Bounds bounds;
-    for (const auto& [index, matrix] : Placements(placements)) {
+    for (std::size_t index = 0; index < placements.size(); ++index) {
         const Node& node = contents.nodes[index];
-        if (!node.mesh)
+        const std::optional<QMatrix4x4>& placement = placements[index];
+        if (!placement || !node.mesh)
             continue;
+        // A joint that is not below the top nodes rests where its bind matrix puts it.
         std::vector<QMatrix4x4> joints;
         if (node.skin) {
             for (const BundleContents::Joint& joint : contents.skins[*node.skin])
-                joints.push_back(placements[joint.node] * joint.inverseBindMatrix);
+                joints.push_back(placements[joint.node].value_or(QMatrix4x4()) *
+                                 joint.inverseBindMatrix);
         }
-        includeMesh(bounds, *contents.meshes[*node.mesh].mesh, matrix, joints);
+        includeMesh(bounds, *contents.meshes[*node.mesh].mesh, *placement, joints);
     }
     return bounds;
 }
@@ -103,8 +110,15 @@ QJsonObject component(const char* type)
 
 } // namespace
 
+std::int64_t wrappingBytesPerNode()
+{
+    return sizeof(Node) + sizeof(Placements::value_type);
+}
+
 int wrapPlainModel(BundleContents& contents, const std::vector<int>& tops)
 {
+    // The nodes move once, into room for those that are added.
+    contents.nodes.reserve(contents.nodes.size() + addedNodes);
     const auto add = [&](Node node) {
         contents.nodes.push_back(std::move(node));
         return static_cast<int>(contents.nodes.size()) - 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace orbicard {
@@ -10,5 +11,8 @@ struct BundleContents;
 /// below a new root, centred on the card, fitted to it and upright. Returns the root's index.
 /// Throws `BundleError` when there is nothing to see.
 [[nodiscard]] int wrapPlainModel(BundleContents& contents, const std::vector<int>& tops);
+/// What `wrapPlainModel` holds while it works for each node of the contents, beside what the nodes
+/// keep: it moves them once, to make room for those that it adds, and places each.
+[[nodiscard]] std::int64_t wrappingBytesPerNode();
 
 } // namespace orbicard

@@ -50,28 +50,33 @@ QByteArrayView takeChunk(QByteArrayView& rest, QByteArrayView type)
 /// decoding them takes.
 QByteArray decodeDataUri(File::Hold& hold, const QJsonValue& uri)
 {
-    constexpr QByteArrayView marker = ";base64,";
-    const QString address = uri.toString();
-    // The address in Latin-1, beside the two bytes a character that Qt gives it in, then what it
-    // decodes to, three quarters of that.
-    const qint64 length = address.size();
-    hold.add(3 * length + length * 3 / 4);
-    const QByteArray text = address.toLatin1();
-    require(text.startsWith("data:") && text.contains(marker),
+    constexpr QLatin1StringView marker(";base64,");
+    const QString text = uri.toString();
+    // The text, its data in Latin-1 and then the bytes, which are three quarters of that.
+    const qint64 length = text.size();
+    hold.add(length * qint64(sizeof(QChar)) + length + length * 3 / 4);
+    const qsizetype data = text.indexOf(marker);
+    require(text.startsWith(QLatin1StringView("data:")) && data >= 0,
             "it refers to another file or address");
-    return QByteArray::fromBase64(text.sliced(text.indexOf(marker) + marker.size()));
+    return QByteArray::fromBase64(QStringView(text).sliced(data + marker.size()).toLatin1());
 }
 
 /// What Qt makes of a description of `text`: a copy of the text, its strings and sixteen bytes
-/// for each value, which a list or record may hold twice while it grows. A value follows a
-/// bracket, a comma or a colon; counting them inside strings too only charges more.
+/// for each value, which a list or record may hold twice while it grows, and for each list or
+/// record that holds anything, a container of its own, which took Qt 6.4 up to 150 bytes. A value
+/// follows a bracket, a comma or a colon, and a container begins with a bracket; counting them
+/// inside strings, or for empty ones, only charges more.
 qint64 descriptionBytes(QByteArrayView text)
 {
     constexpr qint64 valueBytes = 32;
-    const auto values = std::count_if(text.begin(), text.end(), [](char c) {
-        return c == ',' || c == ':' || c == '[' || c == '{';
-    });
-    return 2 * qint64(text.size()) + valueBytes * (qint64(values) + 1);
+    constexpr qint64 containerBytes = 160;
+    qint64 values = 0;
+    qint64 containers = 0;
+    for (const char c : text) {
+        values += c == ',' || c == ':' || c == '[' || c == '{' ? 1 : 0;
+        containers += c == '[' || c == '{' ? 1 : 0;
+    }
+    return 2 * qint64(text.size()) + valueBytes * (values + 1) + containerBytes * containers;
 }
 
 std::atomic<qint64> chargedBytes = 0;

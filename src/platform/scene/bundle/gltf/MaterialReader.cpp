@@ -89,10 +89,14 @@ Material readMaterial(const File& file, const std::vector<QImage>& images, const
 
 } // namespace
 
-std::vector<Material> readMaterials(const File& file, const std::vector<QImage>& images)
+std::vector<Material> readMaterials(File& file, const std::vector<QImage>& images)
 {
+    // A material of a few bytes of description makes a record of hundreds.
+    const std::vector<QJsonObject> entries = file.all("materials");
+    file.spend(std::ssize(entries) * qint64(sizeof(Material)));
     std::vector<Material> materials;
-    for (const QJsonObject& material : file.all("materials"))
+    materials.reserve(entries.size());
+    for (const QJsonObject& material : entries)
         materials.push_back(readMaterial(file, images, material));
     return materials;
 }

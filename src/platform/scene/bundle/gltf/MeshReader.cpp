@@ -78,6 +78,7 @@ Indices toTriangles(File& file, Indices corners, int mode)
     }
     file.spend(3 * qint64(corners.size()) * qint64(sizeof(std::uint32_t)));
     Indices triangles;
+    triangles.reserve(3 * std::max<std::size_t>(corners.size(), 2) - 6);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         std::array triangle{corners[mode == TriangleFan ? 0 : i - 2], corners[i - 1], corners[i]};
         if (mode == TriangleStrip && i % 2 == 1)
@@ -91,13 +92,19 @@ Indices toTriangles(File& file, Indices corners, int mode)
 /// only the vertices, and the faces keep the normals of their rest.
 Mesh::Part withFlatNormals(File& file, const Mesh::Part& part)
 {
-    file.spend(qint64(part.indices.size()) * qint64(sizeof(Vertex)));
+    const std::size_t corners = part.indices.size();
+    file.spend(qint64(corners) * qint64(sizeof(Vertex) + sizeof(std::uint32_t)));
     Mesh::Part flat;
+    // Each list is made at its size, as one that grew would hold up to twice that.
+    flat.vertices.reserve(corners);
+    flat.indices.reserve(corners);
+    flat.targets.reserve(part.targets.size());
     for (const Mesh::MorphTarget& target : part.targets) {
         Mesh::MorphTarget& moved = flat.targets.emplace_back();
         if (target.positions.empty())
             continue;
-        file.spend(qint64(part.indices.size()) * qint64(sizeof(QVector3D)));
+        file.spend(qint64(corners) * qint64(sizeof(QVector3D)));
+        moved.positions.reserve(corners);
         for (const std::uint32_t index : part.indices)
             moved.positions.push_back(target.positions[index]);
     }
@@ -147,6 +154,7 @@ BundleContents::ShadedMesh readMesh(File& file, const QJsonObject& json)
         require(parts.empty() || part.targets.size() == weights.size(),
                 "a mesh's parts differ in their morph targets");
         weights.resize(part.targets.size());
+        file.spend(qint64(sizeof(Mesh::Part)) + qint64(sizeof(std::optional<int>)));
         parts.push_back(attributes.contains("NORMAL") ? std::move(part)
                                                       : withFlatNormals(file, part));
         shaded.materials.push_back(file.optionalIndex("materials", primitive["material"]));
@@ -163,6 +171,7 @@ BundleContents::Skin readSkin(File& file, const QJsonObject& json)
     require(joints.size() <= BundleLimits::jointsPerSkin, "a skin has too many joints");
     file.spend(joints.size() * qint64(sizeof(BundleContents::Joint)));
     BundleContents::Skin skin;
+    skin.reserve(joints.size());
     for (const QJsonValue joint : joints)
         skin.push_back({file.index("nodes", joint), {}});
 
@@ -179,16 +188,22 @@ BundleContents::Skin readSkin(File& file, const QJsonObject& json)
 
 std::vector<BundleContents::ShadedMesh> readMeshes(File& file)
 {
+    const std::vector<QJsonObject> entries = file.all("meshes");
+    file.spend(std::ssize(entries) * qint64(sizeof(BundleContents::ShadedMesh) + sizeof(Mesh)));
     std::vector<BundleContents::ShadedMesh> meshes;
-    for (const QJsonObject& mesh : file.all("meshes"))
+    meshes.reserve(entries.size());
+    for (const QJsonObject& mesh : entries)
         meshes.push_back(readMesh(file, mesh));
     return meshes;
 }
 
 std::vector<BundleContents::Skin> readSkins(File& file)
 {
+    const std::vector<QJsonObject> entries = file.all("skins");
+    file.spend(std::ssize(entries) * qint64(sizeof(BundleContents::Skin)));
     std::vector<BundleContents::Skin> skins;
-    for (const QJsonObject& skin : file.all("skins"))
+    skins.reserve(entries.size());
+    for (const QJsonObject& skin : entries)
         skins.push_back(readSkin(file, skin));
     return skins;
 }

@@ -60,6 +60,7 @@ MotionTrack readTrack(File& file, const QJsonValue& sampler, int target, Propert
     require(values.size() == track.times.size() * valuesPerTime(track.interpolation),
             "an animation's times and values differ in number");
     file.spend(qint64(values.size()) * qint64(sizeof(QVector4D)));
+    track.values.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         track.values.push_back(inSceneAxes(property, values.vector(i)));
     return track;
@@ -75,13 +76,14 @@ std::vector<MotionTrack> readWeightTracks(File& file, const QJsonValue& sampler,
     const std::size_t keys = times.size() * valuesPerTime(interpolation);
     require(values.size() == keys * targetCount,
             "an animation's times and values differ in number");
-    file.spend(qint64(targetCount) *
-               qint64(times.size() * sizeof(float) + keys * sizeof(QVector4D)));
+    file.spend(qint64(targetCount) * qint64(sizeof(MotionTrack) + times.size() * sizeof(float) +
+                                            keys * sizeof(QVector4D)));
 
     std::vector<MotionTrack> tracks;
     for (std::size_t morphTarget = 0; morphTarget < targetCount; ++morphTarget) {
         MotionTrack track{target, Property::Weight, interpolation, times};
         track.morphTarget = int(morphTarget);
+        track.values.reserve(keys);
         // Each key has the weights of all targets side by side.
         for (std::size_t key = 0; key < keys; ++key)
             track.values.emplace_back(values.scalar(key * targetCount + morphTarget), 0, 0, 0);
@@ -111,6 +113,7 @@ Motion readMotion(File& file, const QJsonObject& json,
         if (!target || !property)
             continue;
         if (*property != Property::Weight) {
+            file.spend(qint64(sizeof(MotionTrack)));
             motion.tracks.push_back(readTrack(file, samplers[sampler], *target, *property));
         } else if (const std::size_t count = morphTargetsOf(file, *target, meshes); count > 0) {
             std::ranges::move(readWeightTracks(file, samplers[sampler], *target, count),
@@ -127,9 +130,12 @@ Motion readMotion(File& file, const QJsonObject& json,
 std::vector<MotionPtr> readMotions(File& file,
                                    const std::vector<BundleContents::ShadedMesh>& meshes)
 {
+    const std::vector<QJsonObject> entries = file.all("animations");
+    file.spend(std::ssize(entries) * qint64(sizeof(Motion)));
     std::vector<MotionPtr> motions;
+    motions.reserve(entries.size());
     QSet<QString> names;
-    for (const QJsonObject& animation : file.all("animations")) {
+    for (const QJsonObject& animation : entries) {
         Motion motion = readMotion(file, animation, meshes);
         // Motions are played by name, which glTF lets an exporter omit or repeat.
         while (motion.name.trimmed().isEmpty() || names.contains(motion.name))

@@ -35,18 +35,27 @@ void readPose(Node& node, const QJsonObject& json)
     node.scale = {scale[0], scale[1], scale[2]};
 }
 
-Node readNode(const File& file, const QJsonObject& json)
+Node readNode(File& file, const QJsonObject& json)
 {
     Node node{.name = json["name"].toString(),
               .isActive = json["extras"]["active"].toBool(true),
               .mesh = file.optionalIndex("meshes", json["mesh"]),
               .skin = file.optionalIndex("skins", json["skin"])};
     readPose(node, json);
-    for (const QJsonValue child : list(json["children"]))
+    const QJsonArray children = list(json["children"]);
+    const QJsonArray weights = list(json["weights"]);
+    const QJsonArray components = json["extras"]["components"].toArray();
+    file.spend(node.name.size() * qint64(sizeof(QChar)) + children.size() * qint64(sizeof(int)) +
+               weights.size() * qint64(sizeof(float)) +
+               components.size() * qint64(sizeof(QJsonObject)));
+    node.children.reserve(children.size());
+    for (const QJsonValue child : children)
         node.children.push_back(file.index("nodes", child));
-    for (const QJsonValue weight : list(json["weights"]))
+    node.weights.reserve(weights.size());
+    for (const QJsonValue weight : weights)
         node.weights.push_back(number(weight, 0));
-    for (const QJsonValue component : json["extras"]["components"].toArray())
+    node.components.reserve(components.size());
+    for (const QJsonValue component : components)
         node.components.push_back(component.toObject());
     return node;
 }
@@ -100,10 +109,13 @@ void checkTree(const std::vector<Node>& nodes, int index, int depth, std::vector
 
 } // namespace
 
-std::vector<Node> readNodes(const File& file, const BundleContents& contents)
+std::vector<Node> readNodes(File& file, const BundleContents& contents)
 {
+    const std::vector<QJsonObject> entries = file.all("nodes");
+    file.spend(std::ssize(entries) * qint64(sizeof(Node)));
     std::vector<Node> nodes;
-    for (const QJsonObject& node : file.all("nodes"))
+    nodes.reserve(entries.size());
+    for (const QJsonObject& node : entries)
         nodes.push_back(readNode(file, node));
     checkMeshes(nodes, contents);
     checkComponents(nodes);

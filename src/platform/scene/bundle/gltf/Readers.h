@@ -11,8 +11,7 @@ namespace orbicard::gltf {
 /// without a picture (see `TextureForms`).
 [[nodiscard]] std::vector<QImage> readImages(File& file, std::vector<Bundle::LostPicture>& lost);
 [[nodiscard]] std::vector<SoundClipPtr> readSounds(File& file);
-[[nodiscard]] std::vector<Material> readMaterials(const File& file,
-                                                  const std::vector<QImage>& images);
+[[nodiscard]] std::vector<Material> readMaterials(File& file, const std::vector<QImage>& images);
 [[nodiscard]] std::vector<BundleContents::ShadedMesh> readMeshes(File& file);
 [[nodiscard]] std::vector<BundleContents::Skin> readSkins(File& file);
 /// `meshes` are those of the file, which weights of morph targets refer to.
@@ -24,7 +23,7 @@ readMotions(File& file, const std::vector<BundleContents::ShadedMesh>& meshes);
                                                               std::size_t vertexCount);
 
 /// `contents` has its meshes and skins already.
-[[nodiscard]] std::vector<BundleContents::Node> readNodes(const File& file,
+[[nodiscard]] std::vector<BundleContents::Node> readNodes(File& file,
                                                           const BundleContents& contents);
 
 /// The top nodes of the default scene, below which `nodes` form trees of bounded depth.
