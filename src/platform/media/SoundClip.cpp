@@ -63,7 +63,10 @@ std::pair<QByteArray, Seconds> readMp3(QByteArrayView bytes)
 {
     bytes = withoutLeadingTags(bytes);
     const qsizetype size = bytes.size();
+    // The frames are never more than the bytes, and growing to them step by step would hold two
+    // copies at a time.
     QByteArray frames;
+    frames.reserve(size);
     Seconds duration{};
     bool followsAFrame = false;
     while (!bytes.empty()) {

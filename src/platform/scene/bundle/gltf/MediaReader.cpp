@@ -240,6 +240,9 @@ std::vector<SoundClipPtr> readSounds(File& file)
         try {
             File::Hold hold(file);
             const QByteArray bytes = file.embedded(record(sound), hold);
+            // An MP3 sound keeps its frames, as many bytes at most, beside the copy while it reads
+            // them; a WAV one keeps the copy.
+            hold.add(bytes.size());
             sounds.push_back(SoundClip::fromBytes(bytes));
             hold.keep(bytes.size());
         } catch (const MediaError&) {

@@ -459,10 +459,14 @@ TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
     addressed.set("nodes/0/mesh", QString::number(addressed.addSquare()));
     addressed.addView(QByteArray(5'000'000, 'x'));
     checkRead("a model in text with a buffer of 5 MB", asText(addressed.bytes()));
-    GlbBuilder sounding;
-    sounding.set("nodes/0/mesh", QString::number(sounding.addSquare()));
-    sounding.addSound(silentWav(1800s));
-    checkRead("a model with a WAV sound", sounding.bytes());
+    // A sound is copied out of the file, and an MP3 one's frames are gathered beside the copy.
+    for (const auto& [name, sound] : {std::pair("a model with a WAV sound", silentWav(1800s)),
+                                      {"a model with an MP3 sound", silentMp3(1800s)}}) {
+        GlbBuilder sounding;
+        sounding.set("nodes/0/mesh", QString::number(sounding.addSquare()));
+        sounding.addSound(sound);
+        checkRead(name, sounding.bytes());
+    }
 }
 
 TEST_F(ReaderMemoryTest, APictureTakesNoMoreThanItIsCharged)
