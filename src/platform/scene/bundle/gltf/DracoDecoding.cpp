@@ -13,7 +13,6 @@
 #include <set>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace orbicard::gltf {
@@ -170,7 +169,8 @@ constexpr std::int64_t heapBytes(std::int64_t bytes)
 /// libdraco puts each part that a part announces on a stack before it reads any of them, so that a
 /// few bytes can keep a great many waiting. The walk keeps a count of waiting parts for each part
 /// that announced some, and so takes memory and time only for the parts that are really read, far
-/// less than what it charges for them.
+/// less than what it charges for them: the names of the parts read under each part whose parts
+/// are still being read.
 class MetadataWalk {
 public:
     enum class Outcome { Read, Damaged, TooCostly };
@@ -204,11 +204,12 @@ public:
 private:
     static constexpr BundleLimits::DracoMetadataCost cost = BundleLimits::dracoMetadataCost;
 
-    /// A part still to be read, and as many more after it, announced by the same part.
+    /// The parts that a part announced and that are still to be read, and the names of those of
+    /// them that have been.
     struct Waiting {
-        std::int64_t parent = 0;
         int depth = 0;
         std::uint32_t count = 0;
+        std::set<std::string_view> names;
     };
 
     /// One metadata and all its parts. libdraco reads the last part announced first, under the
@@ -221,7 +222,6 @@ private:
         std::int64_t mostWaiting = 1;
         if (!holdStack(mostWaiting))
             return false;
-        std::int64_t part = m_parts++;
         int depth = 0;
         for (;;) {
             --waitingParts;
@@ -232,27 +232,27 @@ private:
                 announced > m_buffer.remaining_size())
                 return damaged();
             if (announced > 0) {
-                waiting.push_back({part, depth + 1, announced});
+                waiting.push_back({depth + 1, announced, {}});
                 waitingParts += announced;
                 if (waitingParts > mostWaiting && !holdStack(mostWaiting = waitingParts))
                     return false;
             }
             if (waiting.empty())
                 return true;
-            const std::int64_t parent = waiting.back().parent;
-            depth = waiting.back().depth;
-            if (--waiting.back().count == 0)
-                waiting.pop_back();
+            Waiting& siblings = waiting.back();
+            depth = siblings.depth;
             std::string_view name;
             if (depth > BundleLimits::dracoMetadataDepth || !readName(name))
                 return damaged();
             m_mostCopies = std::max(m_mostCopies, nameAsRead(name));
             if (!keep(cost.bytesPerPart + keptName(name)) || !holdMostHeld())
                 return false;
-            // libdraco refuses a part whose name another part of its parent has.
-            if (!m_names.emplace(parent, name).second)
+            // libdraco refuses a part whose name another part of its parent has. The names are
+            // needed only until the last of the parent's parts is read, before its own parts.
+            if (!siblings.names.insert(name).second)
                 return damaged();
-            part = m_parts++;
+            if (--siblings.count == 0)
+                waiting.pop_back();
         }
     }
 
@@ -344,9 +344,6 @@ private:
     Charges& m_charges;
     draco::DecoderBuffer m_buffer;
     Outcome m_outcome = Outcome::Read;
-    /// The parts read, each numbered in turn, and the names under each parent.
-    std::int64_t m_parts = 0;
-    std::set<std::pair<std::int64_t, std::string_view>> m_names;
     std::int64_t m_mostStack = 0;
     std::int64_t m_mostCopies = 0;
     std::int64_t m_held = 0;
