@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -207,8 +208,11 @@ void dracoMetadata(benchmark::State& state)
     };
     std::vector<BundleReading> readings(std::size(files));
     for (auto _ : state) {
-        for (std::size_t i = 0; i < std::size(files); ++i)
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            // What the benches before left free in the process would be taken again unseen.
+            malloc_trim(0);
             readings[i] = readBundle(files[i].bytes);
+        }
     }
     const double plainPeak = readings[0].megabytes;
     const double budget = double(BundleLimits::decodedBytes) / 1e6;
