@@ -20,14 +20,15 @@ void appendVarint(QByteArray& bytes, std::uint32_t value)
     bytes += char(value);
 }
 
-/// The Draco stream of `mesh`, with its positions quantized to one bit.
-QByteArray encoded(const draco::Mesh& mesh, int method)
+/// The Draco stream of `mesh`, with Edgebreaker links, its normals quantized to four bits and its
+/// other attributes to one.
+QByteArray encoded(const draco::Mesh& mesh)
 {
     draco::Encoder encoder;
     encoder.SetAttributeQuantization(draco::GeometryAttribute::POSITION, 1);
     encoder.SetAttributeQuantization(draco::GeometryAttribute::NORMAL, 4);
     encoder.SetAttributeQuantization(draco::GeometryAttribute::GENERIC, 1);
-    encoder.SetEncodingMethod(method);
+    encoder.SetEncodingMethod(draco::MESH_EDGEBREAKER_ENCODING);
     draco::EncoderBuffer buffer;
     if (!encoder.EncodeMeshToBuffer(mesh, &buffer).ok())
         return {};
@@ -194,18 +195,7 @@ QByteArray grid(int side, int moreAttributes)
     addAttribute(mesh, draco::GeometryAttribute::NORMAL, 3);
     for (int more = 0; more < moreAttributes; ++more)
         addAttribute(mesh, draco::GeometryAttribute::GENERIC, 4);
-    return encoded(mesh, draco::MESH_EDGEBREAKER_ENCODING);
-}
-
-QByteArray points(int points)
-{
-    draco::Mesh mesh;
-    mesh.set_num_points(std::uint32_t(points));
-    addAttribute(mesh, draco::GeometryAttribute::POSITION, 3);
-    // libdraco takes no more points than three to a triangle.
-    for (int face = 0; face < points / 3; ++face)
-        mesh.AddFace({draco::PointIndex(0), draco::PointIndex(1), draco::PointIndex(2)});
-    return encoded(mesh, draco::MESH_SEQUENTIAL_ENCODING);
+    return encoded(mesh);
 }
 
 QByteArray claimedLinks(std::uint32_t faces, std::uint32_t vertices, std::uint8_t seamTables,

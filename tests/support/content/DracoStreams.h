@@ -41,12 +41,8 @@ namespace orbicard::DracoStreams {
 /// A stream written by libdraco's own encoder of a flat grid of `side` × `side` points and two
 /// triangles to each square, with Edgebreaker links: positions quantized to one bit, then normals,
 /// all the same, and then as many more attributes of four numbers each, which a model need not
-/// take. Some hundreds of kilobytes that take libdraco hundreds of megabytes to decode.
+/// take. Tens of kilobytes that take libdraco hundreds of megabytes to decode.
 [[nodiscard]] QByteArray grid(int side, int moreAttributes = 0);
-
-/// A stream of `points` points, all at one place, quantized to one bit, and a triangle of the first
-/// three for every three of them, written sequentially by libdraco's encoder: a few kilobytes.
-[[nodiscard]] QByteArray points(int points);
 
 /// The start of an Edgebreaker stream's links, claiming as many of each as asked, and nothing
 /// after: what is charged before libdraco reads any of them.
