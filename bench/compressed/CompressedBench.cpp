@@ -1,6 +1,7 @@
 // Peak resident memory while Draco files that ask for more than a model's memory budget are
-// refused, against reading a plain model, and against the budget. Needs draco_encoder, which
-// takes a minute and some 9 GB to write the largest of the files.
+// refused, against reading a plain model, and against the budget; the same for Draco streams with
+// metadata; and the time that reading a file of Draco meshes takes at the limit of a read's work.
+// Needs draco_encoder, which takes a minute and some 9 GB to write the largest of the files.
 
 #include "common/BundleReading.h"
 #include "platform/scene/bundle/Bundle.h"
@@ -13,9 +14,11 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -106,17 +109,16 @@ QByteArray plainBundle(int side)
     return glb.bytes();
 }
 
-/// A bundle of a Draco stream of a grid of `points` with normals, as draco_encoder numbers its
-/// attributes.
-/// The Draco stream of a grid, from draco_encoder; empty when it fails.
-QByteArray dracoStream(const QTemporaryDir& folder, int side)
+/// The Draco stream of a grid, from draco_encoder with `options`; empty when it fails.
+QByteArray dracoStream(const QTemporaryDir& folder, int side,
+                       const QStringList& options = {"-cl", "7"})
 {
     const QString ply = folder.filePath("grid.ply");
     const QString drc = folder.filePath("grid.drc");
     if (!writePly(ply, side))
         return {};
     QProcess encoder;
-    encoder.start("draco_encoder", {"-i", ply, "-o", drc, "-cl", "7"});
+    encoder.start("draco_encoder", QStringList{"-i", ply, "-o", drc} + options);
     const bool isWritten = encoder.waitForFinished(-1) &&
                            encoder.exitStatus() == QProcess::NormalExit && encoder.exitCode() == 0;
     QFile::remove(ply);
@@ -178,6 +180,109 @@ void refusedDracoFiles(benchmark::State& state)
 }
 
 BENCHMARK(refusedDracoFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+void dracoMetadata(benchmark::State& state)
+{
+    const QTemporaryDir folder;
+    constexpr int side = 1000;
+    const QByteArray plain = plainBundle(side);
+    // Written sequentially with positions as they are, 12.6 MB or more, which was once enough to
+    // refuse a stream with any metadata.
+    const QByteArray rawStream = dracoStream(folder, side, {"-cl", "0", "-qp", "0"});
+    if (rawStream.isEmpty()) {
+        state.SkipWithError("draco_encoder is needed");
+        return;
+    }
+    const struct {
+        std::string name;
+        QByteArray bytes;
+    } files[] = {
+        {"plain", plain},
+        // A hundred kilobytes: a thousand nested parts, each announcing 100,000 more.
+        {"nested_metadata",
+         DracoStreams::model(
+             DracoStreams::describing(DracoStreams::nestedMetadata(1000, 100'000), 1), 3)},
+        {"grid_with_metadata",
+         DracoStreams::model(DracoStreams::withMetadata(rawStream, DracoStreams::namedMetadata(3)),
+                             qint64(side) * side, {"POSITION", "NORMAL"})},
+    };
+    std::vector<BundleReading> readings(std::size(files));
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            // What the benches before left free in the process would be taken again unseen.
+            malloc_trim(0);
+            readings[i] = readBundle(files[i].bytes);
+        }
+    }
+    const double plainPeak = readings[0].megabytes;
+    const double budget = double(BundleLimits::decodedBytes) / 1e6;
+    state.counters["plain_MB"] = plainPeak;
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        const std::string& name = files[i].name;
+        state.counters[name + "_file_MB"] = double(files[i].bytes.size()) / 1e6;
+        state.counters[name + "_MB"] = readings[i].megabytes;
+        state.counters[name + "_charged_MB"] = readings[i].chargedMegabytes;
+        state.counters[name + "_of_budget"] = readings[i].megabytes / budget;
+        if (i > 0)
+            state.counters[name + "_times_plain"] = readings[i].megabytes / plainPeak;
+        std::printf("%s: %s\n", name.c_str(), readings[i].outcome.c_str());
+    }
+}
+
+BENCHMARK(dracoMetadata)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// How long `read` takes, in seconds.
+template <class Read>
+double secondsFor(Read read)
+{
+    const auto start = std::chrono::steady_clock::now();
+    read();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void dracoAtTheWorkLimit(benchmark::State& state)
+{
+    // A grid of 160,000 points whose decoding holds some 160 MB and leaves 18 MB: a model of as
+    // many meshes of it as are read within the limit of a read's work, against one of them.
+    constexpr int side = 400;
+    const QByteArray grid = DracoStreams::grid(side, 8);
+    const QStringList taken = {"POSITION", "NORMAL"};
+    const auto bundle = [&](int meshes) {
+        return DracoStreams::model(grid, qint64(side) * side, taken, meshes);
+    };
+    int most = 0;
+    BundleReading atLimit;
+    BundleReading past;
+    double oneSeconds = 0;
+    double atLimitSeconds = 0;
+    double pastSeconds = 0;
+    for (auto _ : state) {
+        const QByteArray one = bundle(1);
+        oneSeconds = secondsFor([&] { (void)readBundle(one); });
+        // The most that are drawn: the work of each is the same, so the count is found by halves.
+        int drawn = 1;
+        int refused = 64;
+        while (refused - drawn > 1) {
+            const int meshes = (drawn + refused) / 2;
+            (readBundle(bundle(meshes)).outcome == "drawn" ? drawn : refused) = meshes;
+        }
+        most = drawn;
+        const QByteArray limit = bundle(most);
+        atLimitSeconds = secondsFor([&] { atLimit = readBundle(limit); });
+        const QByteArray beyond = bundle(most + 1);
+        pastSeconds = secondsFor([&] { past = readBundle(beyond); });
+    }
+    state.counters["meshes_at_limit"] = most;
+    state.counters["one_mesh_s"] = oneSeconds;
+    state.counters["at_limit_s"] = atLimitSeconds;
+    state.counters["past_limit_s"] = pastSeconds;
+    state.counters["at_limit_MB"] = atLimit.megabytes;
+    state.counters["at_limit_charged_MB"] = atLimit.chargedMegabytes;
+    std::printf("%d meshes: %s; %d: %s\n", most, atLimit.outcome.c_str(), most + 1,
+                past.outcome.c_str());
+}
+
+BENCHMARK(dracoAtTheWorkLimit)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace orbicard

@@ -90,10 +90,38 @@ inline constexpr DracoCost dracoSequentialCost{
     .bytesPerValueByte = 2,
 };
 
-/// Before any of that, what libdraco makes of a stream's descriptions: for each byte of the stream
-/// where it has metadata, which may be nearly all of it (measured 35 to 47 bytes), and for each
-/// attribute that it describes, even one that it then finds no values for (measured 212 to 219).
-inline constexpr std::int64_t dracoBytesPerMetadataByte = 64;
+/// What libdraco's decoders take for themselves, whatever the mesh: a mesh of 91 points took 12 to
+/// 24 KB beyond what its steps are charged.
+inline constexpr std::int64_t dracoBytesPerDecode = 32 * 1024;
+/// Before any of that, what libdraco makes of each attribute that a stream describes, even one
+/// that it then finds no values for (measured 212 to 219 bytes).
 inline constexpr std::int64_t dracoBytesPerAttributeDescription = 256;
+
+/// What libdraco makes of a stream's metadata, which it reads first of all and keeps with the mesh.
+/// Names of more than 15 bytes and entries' values are taken apart, each as the allocator takes
+/// it (with 8 bytes of its own, in steps of 16, at least 32), and the rest as measured by counting
+/// what libdraco 1.5 allocates, on 100,000 parts and 20,000 entries with names of 3 to 255 bytes
+/// and values of 1 to 100,000 bytes: a part took 192 bytes beside its name, an entry 96 beside its
+/// name and value, and the metadata of an attribute 112 and its place in a list, 10.5 on 100,000.
+/// While an entry is added its value is held four times at once. Each part that a part announces
+/// waits on a stack before any is read, 24 bytes each, whose room doubles as it grows and is held
+/// twice over while it does: 100,000 parts announced under each of 1000 parts would take it to
+/// 3.2 GB. The charges take a sixth more for the parts, entries and attributes.
+struct DracoMetadataCost {
+    std::int64_t bytesPerPart = 0;
+    std::int64_t bytesPerEntry = 0;
+    std::int64_t bytesPerAttribute = 0;
+    std::int64_t bytesPerWaitingPart = 0;
+    std::int64_t copiesOfEntryValue = 0;
+};
+inline constexpr DracoMetadataCost dracoMetadataCost{
+    .bytesPerPart = 224,
+    .bytesPerEntry = 112,
+    .bytesPerAttribute = 144,
+    .bytesPerWaitingPart = 24,
+    .copiesOfEntryValue = 4,
+};
+/// libdraco refuses metadata whose parts nest deeper than this.
+inline constexpr int dracoMetadataDepth = 1001;
 
 } // namespace orbicard::BundleLimits

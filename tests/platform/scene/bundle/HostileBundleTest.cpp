@@ -241,6 +241,64 @@ TEST(HostileBundleTest, ACompressedStreamPaysForEachStepOfItsDecodingBeforeItIsT
               "Cannot load the bundle: a compressed mesh is damaged");
 }
 
+TEST(HostileBundleTest, ACompressedStreamsMetadataIsChargedForWhatItHoldsAndKeepsWaiting)
+{
+    // Each of a thousand nested parts announces 100,000 more, which libdraco keeps waiting before
+    // it reads any of them: gigabytes, from a hundred kilobytes.
+    const QByteArray nested =
+        DracoStreams::describing(DracoStreams::nestedMetadata(1000, 100'000), 1);
+    EXPECT_THAT(complaintAbout(DracoStreams::model(nested, 3)),
+                HasSubstr("a compressed mesh needs too much memory to decode"));
+
+    // A large stream with a little metadata is charged by what the metadata holds, not by its
+    // own size.
+    constexpr std::uint32_t points = 1'100'000;
+    const QByteArray large = DracoStreams::withMetadata(DracoStreams::storedPositions(points),
+                                                        DracoStreams::namedMetadata(3));
+    ASSERT_GT(large.size() * 64, BundleLimits::decodedBytes);
+    EXPECT_EQ(complaintAbout(DracoStreams::model(large, points)), "accepted");
+}
+
+TEST(HostileBundleTest, ACompressedStreamsSeamsAndSplitsAreChargedWithItsLinks)
+{
+    // What libdraco makes for the links' seam tables and splits is charged with the links, before
+    // it reads them; without those charges, each of these would fit and be found damaged.
+    const struct {
+        const char* name;
+        std::uint32_t faces;
+        std::uint32_t vertices;
+        std::uint8_t seamTables;
+        std::uint32_t splits;
+        const char* complaint;
+    } cases[] = {
+        {"seam tables", 2'000'000, 1'000'000, 12, 0, "needs too much memory to decode"},
+        {"no seam tables", 2'000'000, 1'000'000, 0, 0, "a compressed mesh is damaged"},
+        {"splits", 10'000'000, 1'000'000, 0, 10'000'000, "needs too much memory to decode"},
+        {"no splits", 10'000'000, 1'000'000, 0, 0, "a compressed mesh is damaged"},
+    };
+    for (const auto& claim : cases) {
+        const QByteArray stream =
+            DracoStreams::claimedLinks(claim.faces, claim.vertices, claim.seamTables, claim.splits);
+        EXPECT_THAT(complaintAbout(DracoStreams::model(stream, claim.vertices)),
+                    HasSubstr(claim.complaint))
+            << claim.name;
+    }
+}
+
+TEST(HostileBundleTest, CompressedMeshesGiveBackWhatTheirDecodingHeldAndAddUpTheirWork)
+{
+    // Decoding this grid of 160,000 points holds about 160 MB, most of it for the eight attributes
+    // that the model does not take, and leaves some 18 MB. Five such meshes are drawn, as each
+    // decode gives back what it held, though together the decodes held more than the budget.
+    const QByteArray grid = DracoStreams::grid(400, 8);
+    const QStringList taken = {"POSITION", "NORMAL"};
+    EXPECT_EQ(complaintAbout(DracoStreams::model(grid, 400 * 400, taken, 5)), "accepted");
+
+    // But the work adds up: thirty take too long to read.
+    EXPECT_THAT(complaintAbout(DracoStreams::model(grid, 400 * 400, taken, 30)),
+                HasSubstr("it takes too long to read"));
+}
+
 TEST(HostileBundleTest, MorphingIsBoundedByTargetsTimesTheVerticesOfEachShownCopy)
 {
     // Each copy of the mesh is blended on its own, so 32 copies of 250 targets on 1000 vertices

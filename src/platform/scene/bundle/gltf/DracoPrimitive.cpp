@@ -37,7 +37,7 @@ DracoPrimitive::DracoPrimitive(File& file, const QJsonObject& primitive) : m_hel
     const QJsonObject compression = record(primitive["extensions"]["KHR_draco_mesh_compression"]);
     const QByteArrayView stream = file.view(compression["bufferView"]);
     File::Hold decoding(file);
-    const std::unique_ptr<draco::Mesh> mesh = decodeDracoMesh(decoding, stream);
+    const std::unique_ptr<draco::Mesh> mesh = decodeDracoMesh(file, decoding, stream);
 
     const std::size_t points = mesh->num_points();
     const QJsonObject accessors = record(primitive["attributes"]);
