@@ -2,18 +2,15 @@
 
 #include "platform/scene/bundle/BundleError.h"
 #include "platform/scene/bundle/BundleLimits.h"
+#include "platform/scene/bundle/gltf/DracoMetadata.h"
 
 #include <draco/compression/mesh/mesh_edgebreaker_decoder.h>
 #include <draco/compression/mesh/mesh_sequential_decoder.h>
 #include <draco/core/varint_decoding.h>
 
 #include <algorithm>
-#include <bit>
 #include <optional>
-#include <set>
-#include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace orbicard::gltf {
 namespace {
@@ -113,248 +110,12 @@ std::optional<std::int64_t> readDescribed(draco::DecoderBuffer buffer, std::uint
     return described;
 }
 
-/// What one decode is charged, step by step, and what stopped the first step that did not fit.
-class Charges {
-public:
-    Charges(File& file, File::Hold& hold) : m_file(file), m_hold(hold), m_metadataWork(file) {}
-
-    /// Holds `bytes` until the decode's mesh is dropped; false, holding nothing more, where they
-    /// do not fit.
-    [[nodiscard]] bool hold(std::int64_t bytes) { return add(m_hold, bytes); }
-    /// Holds `bytes` until the metadata has been read.
-    [[nodiscard]] bool holdWhileMetadataIsRead(std::int64_t bytes)
-    {
-        return add(m_metadataWork, bytes);
-    }
-    void metadataIsRead() { m_metadataWork.release(); }
-
-    /// Throws the `BundleError` of what stopped a step, if one was stopped.
-    void refuseIfShort() const
-    {
-        require(m_shortfall != File::Shortfall::Work, "it takes too long to read");
-        require(m_shortfall != File::Shortfall::Memory,
-                "a compressed mesh needs too much memory to decode");
-    }
-
-private:
-    bool add(File::Hold& hold, std::int64_t bytes)
-    {
-        m_shortfall = m_file.shortfallFor(bytes);
-        if (m_shortfall != File::Shortfall::None)
-            return false;
-        hold.add(bytes);
-        return true;
-    }
-
-    File& m_file;
-    File::Hold& m_hold;
-    File::Hold m_metadataWork;
-    File::Shortfall m_shortfall = File::Shortfall::None;
-};
-
-/// What the allocator takes for `bytes` of their own: 8 more, in steps of 16, at least 32; and a
-/// thirty-second more, for large blocks that it takes in whole pages.
-constexpr std::int64_t heapBytes(std::int64_t bytes)
-{
-    return std::max<std::int64_t>(32, (bytes + 8 + 15) / 16 * 16) + bytes / 32;
-}
-
-/// What libdraco makes of a stream's metadata, walked from a copy of the buffer where libdraco
-/// begins to read it, in libdraco's own order, and charged as it grows: what the parts and entries
-/// keep is held with the mesh, and the most that is held while they are read, until then. A
-/// charge that does not fit stops the walk. Where libdraco would find the metadata damaged the
-/// walk stops too, having charged what libdraco makes until it finds that, and leaves the stream to
-/// libdraco to refuse.
-///
-/// libdraco puts each part that a part announces on a stack before it reads any of them, so that a
-/// few bytes can keep a great many waiting. The walk keeps a count of waiting parts for each part
-/// that announced some, and so takes memory and time only for the parts that are really read, far
-/// less than what it charges for them: the names of the parts read under each part whose parts
-/// are still being read.
-class MetadataWalk {
-public:
-    enum class Outcome { Read, Damaged, TooCostly };
-
-    MetadataWalk(Charges& charges, draco::DecoderBuffer buffer)
-        : m_charges(charges), m_buffer(buffer)
-    {
-    }
-
-    /// The geometry's metadata: that of each attribute, under its unique identity, and then the
-    /// geometry's own.
-    Outcome walk()
-    {
-        std::uint32_t attributes = 0;
-        if (!draco::DecodeVarint(&attributes, &m_buffer))
-            return Outcome::Damaged;
-        for (std::uint32_t attribute = 0; attribute < attributes; ++attribute) {
-            std::uint32_t identity = 0;
-            if (!draco::DecodeVarint(&identity, &m_buffer)) {
-                damaged();
-                return m_outcome;
-            }
-            if (!keep(cost.bytesPerAttribute) || !readMetadata())
-                return m_outcome;
-        }
-        if (keep(cost.bytesPerPart))
-            readMetadata();
-        return m_outcome;
-    }
-
-private:
-    static constexpr BundleLimits::DracoMetadataCost cost = BundleLimits::dracoMetadataCost;
-
-    /// The parts that a part announced and that are still to be read, and the names of those of
-    /// them that have been.
-    struct Waiting {
-        int depth = 0;
-        std::uint32_t count = 0;
-        std::set<std::string_view> names;
-    };
-
-    /// One metadata and all its parts. libdraco reads the last part announced first, under the
-    /// part that announced it, its name first.
-    bool readMetadata()
-    {
-        std::vector<Waiting> waiting;
-        // The metadata itself waits first.
-        std::int64_t waitingParts = 1;
-        std::int64_t mostWaiting = 1;
-        if (!holdStack(mostWaiting))
-            return false;
-        int depth = 0;
-        for (;;) {
-            --waitingParts;
-            if (!readEntries())
-                return false;
-            std::uint32_t announced = 0;
-            if (!draco::DecodeVarint(&announced, &m_buffer) ||
-                announced > m_buffer.remaining_size())
-                return damaged();
-            if (announced > 0) {
-                waiting.push_back({depth + 1, announced, {}});
-                waitingParts += announced;
-                if (waitingParts > mostWaiting && !holdStack(mostWaiting = waitingParts))
-                    return false;
-            }
-            if (waiting.empty())
-                return true;
-            Waiting& siblings = waiting.back();
-            depth = siblings.depth;
-            std::string_view name;
-            if (depth > BundleLimits::dracoMetadataDepth || !readName(name))
-                return damaged();
-            m_mostCopies = std::max(m_mostCopies, nameAsRead(name));
-            if (!keep(cost.bytesPerPart + keptName(name)) || !holdMostHeld())
-                return false;
-            // libdraco refuses a part whose name another part of its parent has. The names are
-            // needed only until the last of the parent's parts is read, before its own parts.
-            if (!siblings.names.insert(name).second)
-                return damaged();
-            if (--siblings.count == 0)
-                waiting.pop_back();
-        }
-    }
-
-    /// Each entry is a name and a value of at least one byte.
-    bool readEntries()
-    {
-        std::uint32_t entries = 0;
-        if (!draco::DecodeVarint(&entries, &m_buffer))
-            return damaged();
-        for (std::uint32_t entry = 0; entry < entries; ++entry) {
-            std::string_view name;
-            std::uint32_t size = 0;
-            if (!readName(name) || !draco::DecodeVarint(&size, &m_buffer) || size == 0 ||
-                size > m_buffer.remaining_size())
-                return damaged();
-            // The value as read and its copies are held at once while the entry is added.
-            const std::int64_t value = heapBytes(size);
-            m_mostCopies =
-                std::max(m_mostCopies, nameAsRead(name) + (cost.copiesOfEntryValue - 1) * value);
-            if (!keep(cost.bytesPerEntry + keptName(name) + value) || !holdMostHeld())
-                return false;
-            m_buffer.Advance(size);
-        }
-        return true;
-    }
-
-    /// A byte of length and as many of text.
-    bool readName(std::string_view& name)
-    {
-        std::uint8_t length = 0;
-        if (!m_buffer.Decode(&length) || m_buffer.remaining_size() < length)
-            return false;
-        name = std::string_view(m_buffer.data_head(), length);
-        m_buffer.Advance(length);
-        return true;
-    }
-
-    /// A name of more than 15 bytes is kept apart from its holder, and is read into room for at
-    /// least 30.
-    static std::int64_t keptName(std::string_view name)
-    {
-        return name.size() > 15 ? heapBytes(std::int64_t(name.size()) + 1) : 0;
-    }
-    static std::int64_t nameAsRead(std::string_view name)
-    {
-        return name.size() > 15 ? heapBytes(std::max<std::int64_t>(name.size(), 30) + 1) : 0;
-    }
-
-    bool keep(std::int64_t bytes)
-    {
-        if (m_charges.hold(bytes))
-            return true;
-        m_outcome = Outcome::TooCostly;
-        return false;
-    }
-
-    /// The room of a stack that has held `parts` at once: the least power of two, held together
-    /// with the half before it while it doubled.
-    bool holdStack(std::int64_t parts)
-    {
-        const auto room = std::int64_t(std::bit_ceil(std::uint64_t(parts)));
-        const std::int64_t bytes = heapBytes(room * cost.bytesPerWaitingPart) +
-                                   (room > 1 ? heapBytes(room / 2 * cost.bytesPerWaitingPart) : 0);
-        m_mostStack = std::max(m_mostStack, bytes);
-        return holdMostHeld();
-    }
-
-    /// Tops up what is held while the metadata is read to the most that the stack and an entry's
-    /// copies have taken.
-    bool holdMostHeld()
-    {
-        const std::int64_t most = m_mostStack + m_mostCopies;
-        if (most <= m_held)
-            return true;
-        if (!m_charges.holdWhileMetadataIsRead(most - m_held)) {
-            m_outcome = Outcome::TooCostly;
-            return false;
-        }
-        m_held = most;
-        return true;
-    }
-
-    bool damaged()
-    {
-        m_outcome = Outcome::Damaged;
-        return false;
-    }
-
-    Charges& m_charges;
-    draco::DecoderBuffer m_buffer;
-    Outcome m_outcome = Outcome::Read;
-    std::int64_t m_mostStack = 0;
-    std::int64_t m_mostCopies = 0;
-    std::int64_t m_held = 0;
-};
-
 /// One of libdraco's mesh decoders, which spends what each step of decoding takes before it
 /// takes it.
 template <class Decoder>
 class SpendingDecoder : public Decoder {
 public:
-    explicit SpendingDecoder(Charges& charges) : m_charges(charges) {}
+    explicit SpendingDecoder(DracoCharges& charges) : m_charges(charges) {}
 
     /// The triangles that the stream said it holds, once it has.
     [[nodiscard]] std::int64_t faces() const { return m_faces; }
@@ -419,12 +180,12 @@ private:
     /// ends decoding as it ends it for a damaged stream.
     bool spend(std::int64_t bytes) { return m_charges.hold(bytes); }
 
-    Charges& m_charges;
+    DracoCharges& m_charges;
     std::int64_t m_faces = -1;
 };
 
 template <class Decoder>
-std::unique_ptr<draco::Mesh> decodeWith(Charges& charges, draco::DecoderBuffer& buffer)
+std::unique_ptr<draco::Mesh> decodeWith(DracoCharges& charges, draco::DecoderBuffer& buffer)
 {
     SpendingDecoder<Decoder> decoder(charges);
     auto mesh = std::make_unique<draco::Mesh>();
@@ -447,12 +208,12 @@ std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, File::Hold& hold, QByte
     require(draco::PointCloudDecoder::DecodeHeader(&headerBuffer, &header).ok() &&
                 header.encoder_type == draco::TRIANGULAR_MESH,
             "a compressed mesh is damaged");
-    Charges charges(file, hold);
+    DracoCharges charges(file, hold);
     if (!charges.hold(BundleLimits::dracoBytesPerDecode))
         charges.refuseIfShort();
     // libdraco reads a stream's metadata, which follows the header, before anything else.
     if ((header.flags & METADATA_FLAG_MASK) &&
-        MetadataWalk(charges, headerBuffer).walk() == MetadataWalk::Outcome::TooCostly)
+        walkDracoMetadata(charges, headerBuffer) == DracoMetadataOutcome::TooCostly)
         charges.refuseIfShort();
     try {
         switch (header.encoder_method) {
