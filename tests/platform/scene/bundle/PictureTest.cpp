@@ -260,6 +260,23 @@ TEST_F(PictureTest, PicturesPastTheWorkThatAReadMayTakeAreLostAndTheModelDrawn)
                                Each(std::string("it takes too long to read"))));
 }
 
+TEST_F(PictureTest, APictureThatTakesLongerThanItHoldsFitsBesideWhatTheOthersKeep)
+{
+    // The pictures before it keep 656 MiB. The large PNG picture then holds little while it is
+    // scaled as it is read, though its pixels count as more work: work, not memory.
+    const int kept = 41;
+    const QByteArray jpeg =
+        encoded(quadrants({BundleLimits::keptImageSide, BundleLimits::keptImageSide}), "JPEG");
+    GlbBuilder glb = ownTextures(jpeg, kept);
+    glb.add(
+        "images",
+        QString(R"({"bufferView": %1})").arg(glb.addView(encoded(quadrants({4096, 4096}), "PNG"))));
+    glb.add("textures", QString(R"({"source": %1})").arg(kept));
+    const Bundle bundle = Bundle::parse(glb.bytes());
+    EXPECT_THAT(bundle.lostPictures(), IsEmpty());
+    EXPECT_GE(bundle.decodedBytes(), (kept + 1) * keptBytes);
+}
+
 TEST_F(PictureTest, AFormatWhoseReaderIsMissingIsSaidToBeUnreadableHere)
 {
     // In a process of its own, whose image plug-ins can be hidden before any is loaded. Only the

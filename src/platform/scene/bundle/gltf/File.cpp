@@ -211,17 +211,22 @@ void File::spend(qint64 bytes)
     charge(bytes);
 }
 
+void File::spendRecord(const QJsonObject& record)
+{
+    spend(descriptionBytes(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+}
+
 void File::addWork(qint64 bytes)
 {
-    refuse(m_work + bytes > BundleLimits::decodingWork ? Shortfall::Work : Shortfall::None);
+    refuse(shortfallFor(0, bytes));
     m_work += bytes;
 }
 
-File::Shortfall File::shortfallFor(qint64 bytes) const
+File::Shortfall File::shortfallFor(qint64 bytes, qint64 work) const
 {
     if (m_spent + m_held + bytes > BundleLimits::decodedBytes)
         return Shortfall::Memory;
-    if (m_work + bytes > BundleLimits::decodingWork)
+    if (m_work + bytes + work > BundleLimits::decodingWork)
         return Shortfall::Work;
     return Shortfall::None;
 }
@@ -282,10 +287,13 @@ bool File::Hold::tryAdd(qint64 bytes)
 
 void File::Hold::keep(qint64 bytes)
 {
-    bytes = std::min(bytes, m_held);
-    m_held -= bytes;
-    m_file->m_held -= bytes;
-    m_file->m_spent += bytes;
+    // What the decode leaves beyond what it held is charged now, rather than left out.
+    if (bytes > m_held)
+        m_file->spend(bytes - m_held);
+    const qint64 held = std::min(bytes, m_held);
+    m_held -= held;
+    m_file->m_held -= held;
+    m_file->m_spent += held;
 }
 
 void File::Hold::release()

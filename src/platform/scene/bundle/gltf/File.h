@@ -52,12 +52,15 @@ public:
     /// Call before decoding what the contents keep: refuses the file, with "it needs too much
     /// memory" or "it takes too long to read", when the charge would pass a limit.
     void spend(qint64 bytes);
+    /// Spends for `record`, a part of the description that the contents keep, which so outlives
+    /// the file and what the file holds for its description.
+    void spendRecord(const QJsonObject& record);
     /// Counts work that takes no memory, such as reading a picture that is scaled down as it is
     /// read; throws as `spend` does.
     void addWork(qint64 bytes);
-    /// What stops `bytes` more from being charged, for a part whose cost is better refused on its
-    /// own.
-    [[nodiscard]] Shortfall shortfallFor(qint64 bytes) const;
+    /// What stops `bytes` more from being charged, with `work` more of work that takes no memory,
+    /// for a part whose cost is better refused on its own.
+    [[nodiscard]] Shortfall shortfallFor(qint64 bytes, qint64 work = 0) const;
     [[nodiscard]] bool hasRoomFor(qint64 bytes) const
     {
         return shortfallFor(bytes) == Shortfall::None;
@@ -109,7 +112,8 @@ public:
     void add(qint64 bytes);
     /// False, holding nothing more, where `add` would throw.
     [[nodiscard]] bool tryAdd(qint64 bytes);
-    /// Of what is held, `bytes` stay spent once the hold ends, for what the decode leaves behind.
+    /// Of what is held, `bytes` stay spent once the hold ends, for what the decode leaves behind;
+    /// any beyond what is held are spent as `spend` spends them.
     void keep(qint64 bytes);
     /// Gives back all that is held now.
     void release();

@@ -68,8 +68,9 @@ QSize jpegReadSize(QSize size, QSize kept)
 /// into 32-bit colour first where it is grey, and gathers a JPEG of several scans whole, as the
 /// coefficients of its blocks, before that. Every other picture is held whole, in the reader's
 /// format, copied into 32-bit colour where that has fewer bits, and then scaled; a lossless WebP
-/// picture takes as much again while it is decoded, and a lossy one a byte a pixel for its
-/// transparency channel or other extended parts. Every reader may keep a copy of the encoded
+/// picture takes as much again while it is decoded and up to 0.6 bytes a pixel more for its
+/// transforms and tables, charged at 1, and a lossy one a byte a pixel for its transparency
+/// channel or other extended parts. Every reader may keep a copy of the encoded
 /// bytes, and working memory of its own, which stayed below a fiftieth of a byte a pixel.
 ///
 /// The work bounds the time that a read takes. Most pictures took at most 2.1 ns for each byte
@@ -107,7 +108,7 @@ Decoding decodingOf(const QImageReader& reader, const QByteArray& bytes, QSize s
     // A lossless picture's chunk may follow others; finding the name elsewhere only costs more.
     const bool isLossless = format == "webp" && bytes.indexOf("VP8L", 12) >= 0;
     const bool isLossyWithChannel = format == "webp" && bytes.mid(12, 4) == "VP8X";
-    const qint64 working = bytesOf(size, isLossless ? 4 : isLossyWithChannel ? 1 : 0);
+    const qint64 working = bytesOf(size, isLossless ? 5 : isLossyWithChannel ? 1 : 0);
     const qint64 inColour = pixelBytes < 4 && kept != size ? bytesOf(size, 4) : 0;
     const qint64 scaled = kept == size ? 0 : bytesOf(size, 4) + keptBytes;
     return {.readBytes = bytesOf(size, std::max(pixelBytes, 4)),
@@ -166,7 +167,7 @@ QImage readImage(File& file, File::Hold& hold, const QJsonObject& entry, std::st
     const qint64 ceiling = qint64(QImageReader::allocationLimit()) * BundleLimits::mebibyte;
     const File::Shortfall shortfall = ceiling > 0 && decoding.readBytes > ceiling
                                           ? File::Shortfall::Memory
-                                          : file.shortfallFor(decoding.peakBytes + work);
+                                          : file.shortfallFor(decoding.peakBytes, work);
     if (shortfall != File::Shortfall::None) {
         fault = shortfall == File::Shortfall::Memory ? "it needs too much memory"
                                                      : "it takes too long to read";
