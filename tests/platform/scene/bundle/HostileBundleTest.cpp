@@ -249,6 +249,12 @@ TEST(HostileBundleTest, ACompressedStreamsMetadataIsChargedForWhatItHoldsAndKeep
         DracoStreams::describing(DracoStreams::nestedMetadata(1000, 100'000), 1);
     EXPECT_THAT(complaintAbout(DracoStreams::model(nested, 3)),
                 HasSubstr("a compressed mesh needs too much memory to decode"));
+    // A stream older than version 1.3 has no metadata, whatever its flags say, and what follows
+    // its header is read as its mesh.
+    QByteArray older = nested;
+    older[5] = 1;
+    EXPECT_EQ(complaintAbout(DracoStreams::model(older, 3)),
+              "Cannot load the bundle: a compressed mesh is damaged");
 
     // A large stream with a little metadata is charged by what the metadata holds, not by its
     // own size.

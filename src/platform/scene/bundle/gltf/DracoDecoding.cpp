@@ -211,10 +211,18 @@ std::unique_ptr<draco::Mesh> decodeDracoMesh(File& file, File::Hold& hold, QByte
     DracoCharges charges(file, hold);
     if (!charges.hold(BundleLimits::dracoBytesPerDecode))
         charges.refuseIfShort();
-    // libdraco reads a stream's metadata, which follows the header, before anything else.
-    if ((header.flags & METADATA_FLAG_MASK) &&
-        walkDracoMetadata(charges, headerBuffer) == DracoMetadataOutcome::TooCostly)
-        charges.refuseIfShort();
+    // libdraco reads a stream's metadata, which follows the header, before anything else; a stream
+    // older than version 1.3 has none, whatever its flags say. Metadata that the walk finds damaged
+    // is refused before libdraco reads it, which it would do beyond what the walk charged.
+    const bool hasMetadata = (header.flags & METADATA_FLAG_MASK) &&
+                             DRACO_BITSTREAM_VERSION(header.version_major, header.version_minor) >=
+                                 DRACO_BITSTREAM_VERSION(1, 3);
+    if (hasMetadata) {
+        const DracoMetadataOutcome metadata = walkDracoMetadata(charges, headerBuffer);
+        if (metadata == DracoMetadataOutcome::TooCostly)
+            charges.refuseIfShort();
+        require(metadata == DracoMetadataOutcome::Read, "a compressed mesh is damaged");
+    }
     try {
         switch (header.encoder_method) {
         case draco::MESH_SEQUENTIAL_ENCODING:
