@@ -139,6 +139,18 @@ TEST_F(BundleTest, AComponentGetsItsValuesAndFindsTheWholeContent)
     EXPECT_EQ(probe.sourcesWhenCreated, 3U);
 }
 
+TEST_F(BundleTest, AComponentsValuesCountInWhatTheBundleKeeps)
+{
+    // A component keeps its part of the description after the rest of it is given back: here a
+    // list of 100,000 numbers, sixteen bytes each at the least.
+    constexpr int numbers = 100'000;
+    GlbBuilder glb = flagBundle();
+    const qint64 without = Bundle::parse(glb.bytes()).decodedBytes();
+    glb.set("nodes/2/extras/components/1",
+            R"({"type": "SoundSource", "path": [)" + QStringList(numbers, "0").join(',') + "]}");
+    EXPECT_GE(Bundle::parse(glb.bytes()).decodedBytes() - without, 16 * numbers);
+}
+
 TEST_F(BundleTest, WrongValuesReadAsTheDefaults)
 {
     const Probe& probe = probeWith(R"("flag": "no", "count": 1e30, "rate": 1e300, "aniModel": 99,
