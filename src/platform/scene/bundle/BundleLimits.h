@@ -41,12 +41,14 @@ inline constexpr std::int64_t shownVertices = 6'000'000;
 inline constexpr int imageSide = 8192;
 inline constexpr int keptImageSide = 2048;
 
-/// What libdraco takes to decode a compressed mesh, spent before each step that takes it. First
+/// What libdraco takes to decode a compressed mesh, held before each step that takes it until the
+/// decode ends. First
 /// the stream's links: bytes for each triangle and each vertex, more for each where any attribute
 /// has links of its own where its values part, and more again for every such attribute. Then the
 /// attributes: bytes for each point, for each point of each attribute, and for each byte of its
-/// values, each component taken as at least four bytes. What a step spends stays spent, so the
-/// attributes' charge covers their peak together with the links that libdraco holds meanwhile.
+/// values, each component taken as at least four bytes. What a step holds stays held until the
+/// decode ends, so the attributes' charge covers their peak together with the links that libdraco
+/// holds meanwhile.
 struct DracoCost {
     std::int64_t bytesPerFace = 0;
     std::int64_t bytesPerVertex = 0;
@@ -81,7 +83,7 @@ inline constexpr DracoCost dracoEdgebreakerCost{
 /// Measured on the same meshes written sequentially (level 0): the links took up to 25 bytes a
 /// triangle and 3 a vertex, half of which they give back before the attributes, which took 28
 /// bytes a point for positions, 16 for texture coordinates and 20 for normals: 35 to 89 bytes a
-/// point in all. As each step's charge stays spent, these come to 1.25 to 1.44 times what each
+/// point in all. As each step's charge stays held, these come to 1.25 to 1.44 times what each
 /// step took on loose triangles and 1.21 to 1.67 times on grids.
 inline constexpr DracoCost dracoSequentialCost{
     .bytesPerFace = 27,
