@@ -147,6 +147,21 @@ QByteArray namedMetadata(int parts)
     return metadata;
 }
 
+QByteArray largeEntries(int entries, std::uint32_t valueBytes)
+{
+    // No attribute has metadata of its own.
+    QByteArray metadata("\x00", 1);
+    appendVarint(metadata, std::uint32_t(entries));
+    for (int entry = 0; entry < entries; ++entry) {
+        const QByteArray name = "entry " + QByteArray::number(entry);
+        metadata += char(name.size()) + name;
+        appendVarint(metadata, valueBytes);
+        metadata += QByteArray(qsizetype(valueBytes), char('a' + entry % 26));
+    }
+    // No parts.
+    return metadata + '\0';
+}
+
 QByteArray withMetadata(const QByteArray& stream, const QByteArray& metadata)
 {
     constexpr qsizetype headerBytes = 11;

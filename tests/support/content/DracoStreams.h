@@ -31,6 +31,9 @@ namespace orbicard::DracoStreams {
 /// Metadata of `parts` parts with a name and an entry each, some forty bytes to a part.
 [[nodiscard]] QByteArray namedMetadata(int parts);
 
+/// Metadata of `entries` entries, each a value of `valueBytes` bytes, and no parts.
+[[nodiscard]] QByteArray largeEntries(int entries, std::uint32_t valueBytes);
+
 /// `stream` with `metadata` put in after its header, and the flag that says so.
 [[nodiscard]] QByteArray withMetadata(const QByteArray& stream, const QByteArray& metadata);
 

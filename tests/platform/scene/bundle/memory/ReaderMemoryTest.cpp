@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -41,6 +42,11 @@ constexpr double margin = 0.10;
 /// the reader walks, the error that refuses a file, a picture reader and its device, libdraco's
 /// decoder. Small or refused files came to at most 40 KB above the margin.
 constexpr std::int64_t slack = 128 * 1024;
+/// What each test must show for its checks to tell of anything: a few files read, and at least one
+/// that held more than the slack and came within this much of its charge, as a count that missed
+/// the reader's allocations would pass every read.
+constexpr int fewestReads = 3;
+constexpr double leastRatio = 0.5;
 
 /// What one read took at its most above where it began, and what came of it.
 struct Reading {
@@ -332,6 +338,36 @@ QByteArray asText(const QByteArray& glb)
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
 
+/// Keeps the compiler from leaving out the allocation of `block`, unused as it is.
+void keep(const void* block)
+{
+    asm volatile("" : : "r"(block) : "memory");
+}
+
+/// Whether a block of a megabyte, while it is held, shows in the count: allocated by the C
+/// library, by the C++ one, and by Qt's own library.
+void expectBlocksCounted()
+{
+    static constexpr std::int64_t size = 1 << 20;
+    const auto grows = [](const char* how, const auto& allocate, const auto& release) {
+        const std::int64_t before = CountingAllocator::liveBytes();
+        auto* block = allocate();
+        keep(block);
+        const std::int64_t grown = CountingAllocator::liveBytes() - before;
+        release(block);
+        EXPECT_GE(grown, size) << "a block of " << size << " bytes from " << how
+                               << " is not counted";
+    };
+    grows(
+        "malloc", [] { return std::malloc(size); }, [](void* block) { std::free(block); });
+    grows(
+        "operator new", [] { return ::operator new(size); },
+        [](void* block) { ::operator delete(block); });
+    grows(
+        "Qt", [] { return new QByteArray(size, 'x'); },
+        [](const QByteArray* bytes) { delete bytes; });
+}
+
 class ReaderMemoryTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -349,6 +385,8 @@ protected:
     {
         if (!CountingAllocator::isCounting())
             GTEST_SKIP() << "the sanitizers take the allocation functions for themselves";
+        ASSERT_NO_FATAL_FAILURE(expectBlocksCounted());
+        ASSERT_FALSE(HasFailure()) << "the count misses allocations, so it can tell of nothing";
     }
 
     /// Reads `bytes`, checks what that took against what it was charged and keeps the largest
@@ -367,11 +405,17 @@ protected:
 
     void TearDown() override
     {
-        if (m_read == 0)
+        if (IsSkipped() || HasFatalFailure())
             return;
         std::printf("Of %d files, the largest ratio of held to charged: %s\n", m_read,
                     m_worst.name.empty() ? "none held more than the slack"
                                          : (std::ostringstream() << m_worst).str().c_str());
+        EXPECT_GE(m_read, fewestReads) << "too few files were read to tell of anything";
+        EXPECT_FALSE(m_worst.name.empty()) << "no file held more than the slack";
+        if (!m_worst.name.empty()) {
+            EXPECT_GE(m_worst.ratio(), leastRatio)
+                << "no file came near its charge, as if the count missed what was read";
+        }
     }
 
 private:
@@ -396,9 +440,12 @@ TEST_F(ReaderMemoryTest, TheCorpusTakesNoMoreThanItIsCharged)
           "RecursiveNodes/RecursiveNodes.gltf", "TestNoRootNode/NoScene.gltf",
           "TestNoRootNode/SceneWithoutNodes.gltf", "issue_3269/texcoord_crash.gltf",
           "simple_skin/simple_skin.gltf"}) {
+        // A machine without the package reads the corpus alone.
         const QByteArray bytes = contentsOf(QString(PACKAGE_MODELS) + "/" + model);
-        ASSERT_FALSE(bytes.isEmpty()) << model << " is missing from the package of test models";
-        check(model, bytes);
+        if (bytes.isEmpty())
+            std::cout << model << " is missing from the package of test models\n";
+        else
+            check(model, bytes);
     }
 }
 
@@ -420,6 +467,56 @@ TEST_F(ReaderMemoryTest, CompressedStreamsTakeNoMoreThanTheyAreCharged)
           DracoStreams::model(DracoStreams::describing({}, 20'000, 1600), 1600));
     check("a stream describing a thousand attributes",
           DracoStreams::model(DracoStreams::describing({}, 1000), 3));
+}
+
+TEST_F(ReaderMemoryTest, DracoMetadataAndLinksTakeNoMoreThanTheyAreCharged)
+{
+    // Each is small enough to be given to libdraco, which reads it whole and builds what the
+    // reader charged for, before it draws the model or finds it damaged: a metadata's parts, its
+    // entries, an entry's value as it is copied in, the stack of parts waiting to be read, and
+    // what a stream's links claim.
+    constexpr std::uint32_t few = 3;
+    const auto metadata = [](const QByteArray& metadata) {
+        return DracoStreams::model(
+            DracoStreams::withMetadata(DracoStreams::storedPositions(few), metadata), few);
+    };
+    const auto links = [](std::uint32_t faces, std::uint8_t seamTables, std::uint32_t splits) {
+        constexpr std::uint32_t vertices = 100'000;
+        return DracoStreams::model(DracoStreams::claimedLinks(faces, vertices, seamTables, splits),
+                                   vertices);
+    };
+    constexpr std::uint32_t points = 1'100'000;
+    const QByteArray grid = DracoStreams::grid(400, 8);
+    const QStringList taken = {"POSITION", "NORMAL"};
+    const std::string damaged = "refused, a compressed mesh is damaged";
+    for (const auto& [name, bytes, outcome] :
+         std::vector<std::tuple<std::string, QByteArray, std::string>>{
+             {"102,400 parts of no entries", metadata(DracoStreams::metadataParts(400)), "read"},
+             {"100,000 named parts with an entry each",
+              metadata(DracoStreams::namedMetadata(100'000)), "read"},
+             {"100,000 entries of a byte", metadata(DracoStreams::largeEntries(100'000, 1)),
+              "read"},
+             {"four entries of a megabyte", metadata(DracoStreams::largeEntries(4, 1 << 20)),
+              "read"},
+             {"a thousand nested parts announcing a thousand each",
+              DracoStreams::model(
+                  DracoStreams::describing(DracoStreams::nestedMetadata(1000, 1000), 1), few),
+              damaged},
+             {"a large stream with a little metadata",
+              DracoStreams::model(DracoStreams::withMetadata(DracoStreams::storedPositions(points),
+                                                             DracoStreams::namedMetadata(3)),
+                                  points),
+              "read"},
+             {"links with seam tables", links(200'000, 12, 0), damaged},
+             {"links without seam tables", links(200'000, 0, 0), damaged},
+             {"links with splits", links(1'000'000, 0, 1'000'000), damaged},
+             {"links without splits", links(1'000'000, 0, 0), damaged},
+             {"a grid of 160,000 points",
+              DracoStreams::model(DracoStreams::grid(400), 400 * 400, taken), "read"},
+             {"a grid of 160,000 points and eight more attributes",
+              DracoStreams::model(grid, 400 * 400, taken), "read"},
+             {"five meshes of that grid", DracoStreams::model(grid, 400 * 400, taken, 5), "read"}})
+        EXPECT_EQ(check(name, bytes), outcome) << name;
 }
 
 TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
