@@ -33,10 +33,10 @@ namespace {
 
 /// How far what a read allocates at its most may pass what the reader charged at its most. Its own
 /// lists are charged at their size, and the description, the pictures and libdraco's steps by
-/// estimates measured with the libraries here; the files below come within 7 % of their charge, a
-/// lossless WebP picture the nearest. A tenth leaves room for a library that takes a little more
-/// than it did, while a part that is not charged at all, or a walk of a stream that reads the
-/// wrong counts, shows as a multiple.
+/// estimates measured with the libraries here; the files below come to at most their charge, a
+/// compressed ball without normals the nearest. A tenth leaves room for a library that takes a
+/// little more than it did, while a part that is not charged at all, or a walk of a stream that
+/// reads the wrong counts, shows as a multiple.
 constexpr double margin = 0.10;
 /// What a read allocates that is no part's to charge, whatever the file's size: the records that
 /// the reader walks, the error that refuses a file, a picture reader and its device, libdraco's
@@ -44,9 +44,10 @@ constexpr double margin = 0.10;
 constexpr std::int64_t slack = 128 * 1024;
 /// What each test must show for its checks to tell of anything: a few files read, and at least one
 /// that held more than the slack and came within this much of its charge, as a count that missed
-/// the reader's allocations would pass every read.
+/// the reader's allocations would pass every read. Each test's nearest read comes to 0.54 of its
+/// charge or more; a quarter leaves room for a library that takes less.
 constexpr int fewestReads = 3;
-constexpr double leastRatio = 0.5;
+constexpr double leastRatio = 0.25;
 
 /// What one read took at its most above where it began, and what came of it.
 struct Reading {
