@@ -49,17 +49,19 @@ void addAttribute(draco::Mesh& mesh, draco::GeometryAttribute::Type type, int wi
 
 } // namespace
 
-QByteArray model(const QByteArray& stream, qint64 points, const QStringList& attributes, int meshes)
+GlbBuilder compressedModel(const QByteArray& stream, qint64 points,
+                           const std::vector<Attribute>& attributes, int meshes)
 {
     GlbBuilder glb;
     const int view = glb.addView(stream);
     QStringList accessors;
     QStringList identities;
-    for (int at = 0; at < attributes.size(); ++at) {
-        glb.add("accessors",
-                QString(R"({"type": "VEC3", "componentType": 5126, "count": %1})").arg(points));
-        accessors << QString(R"("%1": %2)").arg(attributes[at]).arg(at);
-        identities << QString(R"("%1": %2)").arg(attributes[at]).arg(at);
+    for (const auto& [name, type, identity] : attributes) {
+        const int accessor = glb.add(
+            "accessors",
+            QString(R"({"type": "%1", "componentType": 5126, "count": %2})").arg(type).arg(points));
+        accessors << QString(R"("%1": %2)").arg(name).arg(accessor);
+        identities << QString(R"("%1": %2)").arg(name).arg(identity);
     }
     for (int mesh = 0; mesh < meshes; ++mesh)
         glb.add("meshes", QString(R"({"primitives": [{"attributes": {%1}, "extensions":
@@ -69,7 +71,15 @@ QByteArray model(const QByteArray& stream, qint64 points, const QStringList& att
                               .arg(identities.join(',')));
     glb.set("nodes/0/mesh", "0");
     glb.set("extensionsUsed", R"(["KHR_draco_mesh_compression"])");
-    return glb.bytes();
+    return glb;
+}
+
+QByteArray model(const QByteArray& stream, qint64 points, const QStringList& attributes, int meshes)
+{
+    std::vector<Attribute> described;
+    for (int at = 0; at < attributes.size(); ++at)
+        described.push_back({attributes[at], "VEC3", std::uint32_t(at)});
+    return compressedModel(stream, points, described, meshes).bytes();
 }
 
 QByteArray describing(const QByteArray& metadata, std::uint32_t attributes, std::uint32_t points)

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "support/content/GlbBuilder.h"
+
 #include <QByteArray>
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 /// Draco streams and the models that hold them, for tests and benches of the reader.
 namespace orbicard::DracoStreams {
+
+/// An attribute of a compressed mesh: its name in the model, such as "NORMAL", its accessor's
+/// type, such as "VEC3", and its identity in the stream.
+struct Attribute {
+    QString name;
+    QString type;
+    std::uint32_t identity = 0;
+};
+
+/// A model of one mesh whose `attributes`, each of `points` elements of floats, are all in
+/// `stream`; or of as many `meshes`, each of which decodes the stream for itself, of which the
+/// model shows the first.
+[[nodiscard]] GlbBuilder compressedModel(const QByteArray& stream, qint64 points,
+                                         const std::vector<Attribute>& attributes, int meshes = 1);
 
 /// A binary model of one mesh whose `attributes`, such as "POSITION", each of `points` vectors of
 /// three numbers, are all in `stream`, under the identities 0, 1 and so on; or of as many `meshes`,

@@ -271,31 +271,15 @@ QByteArray dracoBall(const Ball& ball, int pictureSide, draco::MeshEncoderMethod
         return {};
     const draco::Mesh& again = *decoded.value();
 
-    GlbBuilder glb;
-    const int view = glb.addView(stream);
-    QStringList accessors;
-    QStringList identities;
+    std::vector<DracoStreams::Attribute> attributes;
     for (const auto& [name, type, width] :
          {std::tuple("POSITION", draco::GeometryAttribute::POSITION, "VEC3"),
           std::tuple("NORMAL", draco::GeometryAttribute::NORMAL, "VEC3"),
           std::tuple("TEXCOORD_0", draco::GeometryAttribute::TEX_COORD, "VEC2")}) {
-        const draco::PointAttribute* attribute = again.GetNamedAttribute(type);
-        if (attribute == nullptr)
-            continue;
-        const int accessor =
-            glb.add("accessors", QString(R"({"type": "%1", "componentType": 5126, "count": %2})")
-                                     .arg(width)
-                                     .arg(again.num_points()));
-        accessors << QString(R"("%1": %2)").arg(name).arg(accessor);
-        identities << QString(R"("%1": %2)").arg(name).arg(attribute->unique_id());
+        if (const draco::PointAttribute* attribute = again.GetNamedAttribute(type))
+            attributes.push_back({name, width, attribute->unique_id()});
     }
-    glb.add("meshes", QString(R"({"primitives": [{"attributes": {%1}, "extensions":
-                {"KHR_draco_mesh_compression": {"bufferView": %2, "attributes": {%3}}}}]})")
-                          .arg(accessors.join(','))
-                          .arg(view)
-                          .arg(identities.join(',')));
-    glb.set("nodes/0/mesh", "0");
-    glb.set("extensionsUsed", R"(["KHR_draco_mesh_compression"])");
+    GlbBuilder glb = DracoStreams::compressedModel(stream, again.num_points(), attributes);
     glb.set("extensionsRequired", R"(["KHR_draco_mesh_compression"])");
     addPicture(glb, pictureSide);
     return glb.bytes();
