@@ -42,7 +42,7 @@ inline constexpr int imageSide = 8192;
 inline constexpr int keptImageSide = 2048;
 
 /// What libdraco takes to decode a compressed mesh, held before each step that takes it until the
-/// decode ends. First
+/// decoded mesh is dropped; what reading its metadata takes meanwhile, until that is read. First
 /// the stream's links: bytes for each triangle and each vertex, more for each where any attribute
 /// has links of its own where its values part, and more again for every such attribute. Then the
 /// attributes: bytes for each point, for each point of each attribute, and for each byte of its

@@ -213,7 +213,8 @@ void File::spend(qint64 bytes)
 
 void File::spendRecord(const QJsonObject& record)
 {
-    spend(descriptionBytes(QJsonDocument(record).toJson(QJsonDocument::Compact)));
+    // Its share of what the file holds for its description stays with the contents.
+    m_ownHold->keep(descriptionBytes(QJsonDocument(record).toJson(QJsonDocument::Compact)));
 }
 
 void File::addWork(qint64 bytes)

@@ -53,7 +53,7 @@ public:
     /// memory" or "it takes too long to read", when the charge would pass a limit.
     void spend(qint64 bytes);
     /// Spends for `record`, a part of the description that the contents keep, which so outlives
-    /// the file and what the file holds for its description.
+    /// the file: its share of what the file holds for its description stays spent.
     void spendRecord(const QJsonObject& record);
     /// Counts work that takes no memory, such as reading a picture that is scaled down as it is
     /// read; throws as `spend` does.

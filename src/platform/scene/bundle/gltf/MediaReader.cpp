@@ -191,6 +191,7 @@ QImage readImage(File& file, File::Hold& hold, const QJsonObject& entry, std::st
     }
     image = std::move(image).convertToFormat(image.hasAlphaChannel() ? QImage::Format_RGBA8888
                                                                      : QImage::Format_RGBX8888);
+    // Every decoding's peak holds the kept picture, so keeping it charges nothing more.
     hold.keep(image.sizeInBytes());
     return image;
 }
