@@ -253,6 +253,7 @@ TEST(HostileBundleTest, ACompressedStreamsMetadataIsChargedForWhatItHoldsAndKeep
     // its header is read as its mesh.
     QByteArray older = nested;
     older[5] = 1;
+    older[6] = 2;
     EXPECT_EQ(complaintAbout(DracoStreams::model(older, 3)),
               "Cannot load the bundle: a compressed mesh is damaged");
 

@@ -33,10 +33,10 @@ namespace {
 
 /// How far what a read allocates at its most may pass what the reader charged at its most. Its own
 /// lists are charged at their size, and the description, the pictures and libdraco's steps by
-/// estimates measured with the libraries here; the files below come to at most their charge, a
-/// compressed ball without normals the nearest. A tenth leaves room for a library that takes a
-/// little more than it did, while a part that is not charged at all, or a walk of a stream that
-/// reads the wrong counts, shows as a multiple.
+/// estimates measured with the libraries here; the files below come within a few hundred bytes of
+/// their charge at most, a compressed ball without normals the nearest. A tenth leaves room for a
+/// library that takes a little more than it did, while a part that is not charged at all, or a walk
+/// of a stream that reads the wrong counts, shows as a multiple.
 constexpr double margin = 0.10;
 /// What a read allocates that is no part's to charge, whatever the file's size: the records that
 /// the reader walks, the error that refuses a file, a picture reader and its device, libdraco's
@@ -380,6 +380,7 @@ protected:
     std::string check(const std::string& name, const QByteArray& bytes)
     {
         const Reading reading = read(name, bytes);
+        m_last = reading;
         std::cout << reading << "\n";
         EXPECT_TRUE(reading.isWithinCharge()) << reading;
         if (reading.held > slack && (m_worst.name.empty() || reading.ratio() > m_worst.ratio()))
@@ -387,6 +388,9 @@ protected:
         ++m_read;
         return reading.outcome;
     }
+
+    /// The read that `check` made last.
+    [[nodiscard]] const Reading& lastReading() const { return m_last; }
 
     void TearDown() override
     {
@@ -405,6 +409,7 @@ protected:
 
 private:
     Reading m_worst;
+    Reading m_last;
     int m_read = 0;
 };
 
@@ -417,6 +422,11 @@ TEST_F(ReaderMemoryTest, TheCorpusTakesNoMoreThanItIsCharged)
         check(model.toStdString(), contentsOf(corpus.filePath(model)));
 
     // The package's models that are single files, as the corpus's window test reads them.
+    // A machine without the package reads the corpus alone.
+    if (!QDir(PACKAGE_MODELS).exists()) {
+        std::cout << "The package of test models is not installed\n";
+        return;
+    }
     for (const char* model :
          {"2CylinderEngine-glTF-Binary/2CylinderEngine.glb",
           "BoxBadNormals-glTF-Binary/BoxBadNormals.glb", "BoxTextured-glTF-Binary/BoxTextured.glb",
@@ -425,12 +435,9 @@ TEST_F(ReaderMemoryTest, TheCorpusTakesNoMoreThanItIsCharged)
           "RecursiveNodes/RecursiveNodes.gltf", "TestNoRootNode/NoScene.gltf",
           "TestNoRootNode/SceneWithoutNodes.gltf", "issue_3269/texcoord_crash.gltf",
           "simple_skin/simple_skin.gltf"}) {
-        // A machine without the package reads the corpus alone.
         const QByteArray bytes = contentsOf(QString(PACKAGE_MODELS) + "/" + model);
-        if (bytes.isEmpty())
-            std::cout << model << " is missing from the package of test models\n";
-        else
-            check(model, bytes);
+        ASSERT_FALSE(bytes.isEmpty()) << model << " is missing from the package of test models";
+        check(model, bytes);
     }
 }
 
@@ -500,8 +507,14 @@ TEST_F(ReaderMemoryTest, DracoMetadataAndLinksTakeNoMoreThanTheyAreCharged)
               DracoStreams::model(DracoStreams::grid(400), 400 * 400, taken), "read"},
              {"a grid of 160,000 points and eight more attributes",
               DracoStreams::model(grid, 400 * 400, taken), "read"},
-             {"five meshes of that grid", DracoStreams::model(grid, 400 * 400, taken, 5), "read"}})
+             {"five meshes of that grid", DracoStreams::model(grid, 400 * 400, taken, 5),
+              "read"}}) {
         EXPECT_EQ(check(name, bytes), outcome) << name;
+        // What libdraco reads whole, it builds: little below the charge shows that it did.
+        if (outcome == "read") {
+            EXPECT_GE(lastReading().ratio(), leastRatio) << lastReading();
+        }
+    }
 }
 
 TEST_F(ReaderMemoryTest, ALargeModelTakesNoMoreThanItIsCharged)
