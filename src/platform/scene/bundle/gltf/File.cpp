@@ -278,14 +278,6 @@ void File::Hold::add(qint64 bytes)
     m_file->charge(bytes);
 }
 
-bool File::Hold::tryAdd(qint64 bytes)
-{
-    if (!m_file->hasRoomFor(bytes))
-        return false;
-    add(bytes);
-    return true;
-}
-
 void File::Hold::keep(qint64 bytes)
 {
     // What the decode leaves beyond what it held is charged now, rather than left out.

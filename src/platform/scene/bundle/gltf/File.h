@@ -61,10 +61,6 @@ public:
     /// What stops `bytes` more from being charged, with `work` more of work that takes no memory,
     /// for a part whose cost is better refused on its own.
     [[nodiscard]] Shortfall shortfallFor(qint64 bytes, qint64 work = 0) const;
-    [[nodiscard]] bool hasRoomFor(qint64 bytes) const
-    {
-        return shortfallFor(bytes) == Shortfall::None;
-    }
     /// What the decoded contents keep, which is all that is spent.
     [[nodiscard]] qint64 decodedBytes() const { return m_spent; }
 
@@ -110,14 +106,11 @@ public:
 
     /// Throws as `spend` does, holding nothing more.
     void add(qint64 bytes);
-    /// False, holding nothing more, where `add` would throw.
-    [[nodiscard]] bool tryAdd(qint64 bytes);
     /// Of what is held, `bytes` stay spent once the hold ends, for what the decode leaves behind;
     /// any beyond what is held are spent as `spend` spends them.
     void keep(qint64 bytes);
     /// Gives back all that is held now.
     void release();
-    [[nodiscard]] qint64 held() const { return m_held; }
 
 private:
     File* m_file;
