@@ -46,19 +46,23 @@ QByteArrayView takeChunk(QByteArrayView& rest, QByteArrayView type)
     return chunk.sliced(4).startsWith(type) ? chunk.sliced(chunkHeaderSize) : QByteArrayView();
 }
 
-/// The bytes of a "data:" address, held by `hold`, which is charged first for the copies that
-/// decoding them takes.
-QByteArray decodeDataUri(File::Hold& hold, const QJsonValue& uri)
+/// The bytes of a "data:" address, held by `hold`. The copies that decoding them takes are held
+/// from `file` while it lasts.
+QByteArray decodeDataUri(File& file, File::Hold& hold, const QJsonValue& uri)
 {
     constexpr QLatin1StringView marker(";base64,");
     const QString text = uri.toString();
     // The text, its data in Latin-1 and then the bytes, which are three quarters of that.
     const qint64 length = text.size();
-    hold.add(length * qint64(sizeof(QChar)) + length + length * 3 / 4);
+    File::Hold decoding(file);
+    decoding.add(length * qint64(sizeof(QChar)) + length + length * 3 / 4);
     const qsizetype data = text.indexOf(marker);
     require(text.startsWith(QLatin1StringView("data:")) && data >= 0,
             "it refers to another file or address");
-    return QByteArray::fromBase64(QStringView(text).sliced(data + marker.size()).toLatin1());
+    QByteArray bytes =
+        QByteArray::fromBase64(QStringView(text).sliced(data + marker.size()).toLatin1());
+    hold.add(bytes.size());
+    return bytes;
 }
 
 /// What Qt makes of a description of `text`: a copy of the text, its strings and sixteen bytes
@@ -120,9 +124,7 @@ void File::readBuffers(QByteArrayView binaryChunk)
     for (const QJsonObject& buffer : all("buffers")) {
         const int length = wholeNumber(buffer["byteLength"]);
         if (buffer.contains("uri")) {
-            Hold decoding(*this);
-            m_buffers.push_back(decodeDataUri(decoding, buffer["uri"]));
-            m_ownHold->add(m_buffers.back().size());
+            m_buffers.push_back(decodeDataUri(*this, *m_ownHold, buffer["uri"]));
         } else if (buffer["extensions"]["EXT_meshopt_compression"]["fallback"].toBool()) {
             // Only for readers without the decoder; optimisers leave it without data.
             m_buffers.emplace_back();
@@ -187,12 +189,8 @@ QByteArrayView File::bytes(const QJsonObject& place) const
 
 QByteArray File::embedded(const QJsonObject& entry, Hold& hold)
 {
-    if (entry.contains("uri")) {
-        Hold decoding(*this);
-        QByteArray bytes = decodeDataUri(decoding, entry["uri"]);
-        hold.add(bytes.size());
-        return bytes;
-    }
+    if (entry.contains("uri"))
+        return decodeDataUri(*this, hold, entry["uri"]);
     const QByteArrayView bytes = view(entry["bufferView"]);
     hold.add(bytes.size());
     return bytes.toByteArray();

@@ -70,8 +70,8 @@ QSize jpegReadSize(QSize size, QSize kept)
 /// format, copied into 32-bit colour where that has fewer bits, and then scaled; a lossless WebP
 /// picture takes as much again while it is decoded and up to 0.6 bytes a pixel more for its
 /// transforms and tables, charged at 1, and a lossy one a byte a pixel for its transparency
-/// channel or other extended parts. Every reader may keep a copy of the encoded
-/// bytes, and working memory of its own, which stayed below a fiftieth of a byte a pixel.
+/// channel or other extended parts. Every reader may keep a copy of the encoded bytes, and working
+/// memory of its own, which stayed below a fiftieth of a byte a pixel.
 ///
 /// The work bounds the time that a read takes. Most pictures took at most 2.1 ns for each byte
 /// that their decoding holds (an interlaced PNG one the most), and a JPEG one that is scaled while

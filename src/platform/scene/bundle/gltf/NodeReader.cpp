@@ -48,9 +48,6 @@ Node readNode(File& file, const QJsonObject& json)
     file.spend(node.name.size() * qint64(sizeof(QChar)) + children.size() * qint64(sizeof(int)) +
                weights.size() * qint64(sizeof(float)) +
                components.size() * qint64(sizeof(QJsonObject)));
-    // A component keeps its part of the description, which is given back with the file otherwise.
-    for (const QJsonValue component : components)
-        file.spendRecord(component.toObject());
     node.children.reserve(children.size());
     for (const QJsonValue child : children)
         node.children.push_back(file.index("nodes", child));
@@ -58,8 +55,11 @@ Node readNode(File& file, const QJsonObject& json)
     for (const QJsonValue weight : weights)
         node.weights.push_back(number(weight, 0));
     node.components.reserve(components.size());
-    for (const QJsonValue component : components)
+    for (const QJsonValue component : components) {
+        // It keeps its part of the description, which is given back with the file otherwise.
+        file.spendRecord(component.toObject());
         node.components.push_back(component.toObject());
+    }
     return node;
 }
 
